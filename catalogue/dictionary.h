@@ -1,0 +1,7 @@
+#pragma once
+
+#include <string>
+
+// The cock's four gamete codes of a catalogue row joined with nothing between them;
+// "" for a position outside the catalogue.
+std::string GeneticCodeOf(int position);

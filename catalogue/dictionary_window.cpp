@@ -1,0 +1,61 @@
+// The genotype dictionary window: the user picks a variety from the male list and sees the cock's four
+// gamete codes written one after the other.
+
+#include <QObject>
+#include <QString>
+#include <array>
+#include <optional>
+#include <string_view>
+
+#include "catalogue/catalogue.h"
+#include "windows/controls.h"
+#include "windows/form.h"
+
+namespace {
+
+struct DictionaryControls {
+    forms::ComboBox* list = nullptr;                 // Combo17
+    std::array<forms::TextBox*, 4> codeSlots{};      // Text14 to Text17, slots 1 to 4
+    forms::Label* code = nullptr;                    // Label1
+};
+
+QString FromView(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+
+void OnForm13Load(const DictionaryControls& controls) {
+    // Unsorted and in catalogue order, so that a list position is the catalogue row.
+    for (int position = 0; position < kVarietyCount; ++position)
+        if (const std::optional<Variety> variety = LookupVariety(position, ParentSide::Cock))
+            controls.list->appendItem(FromView(variety->wording));
+}
+
+void OnDictionaryListClick(const DictionaryControls& controls) {
+    for (forms::TextBox* slot : controls.codeSlots) slot->setText(QString());
+    const int position = controls.list->listIndex();
+    // The cock's arrangement of the codes; a slot the row leaves empty keeps its "".
+    if (const std::optional<Variety> variety = LookupVariety(position, ParentSide::Cock))
+        for (size_t i = 0; i < controls.codeSlots.size(); ++i)
+            controls.codeSlots[i]->setText(FromView(variety->slots[i]));
+    QString code;
+    for (const forms::TextBox* slot : controls.codeSlots) code += slot->text();
+    controls.code->setText(code);
+}
+
+}  // namespace
+
+void AttachForm13(forms::Form& form) {
+    DictionaryControls controls;
+    controls.list = form.control<forms::ComboBox>(QStringLiteral("Combo17"));
+    controls.code = form.control<forms::Label>(QStringLiteral("Label1"));
+    bool complete = controls.list && controls.code;
+    const std::array<QString, 4> slotNames = {QStringLiteral("Text14"), QStringLiteral("Text15"),
+                                              QStringLiteral("Text16"), QStringLiteral("Text17")};
+    for (size_t i = 0; i < slotNames.size(); ++i) {
+        controls.codeSlots[i] = form.control<forms::TextBox>(slotNames[i]);
+        complete = complete && controls.codeSlots[i];
+    }
+    if (!complete) return;
+
+    QObject::connect(controls.list, &forms::ComboBox::clicked, controls.list,
+                     [controls] { OnDictionaryListClick(controls); });
+    OnForm13Load(controls);
+}

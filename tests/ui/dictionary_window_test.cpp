@@ -1,0 +1,198 @@
+// The genotype dictionary window, driven through its real widgets.
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QPointer>
+#include <QTest>
+
+#include "catalogue/catalogue.h"
+#include "catalogue/dictionary.h"
+#include "test_support.h"
+#include "windows/controls.h"
+#include "windows/form.h"
+
+namespace {
+
+const QString kListDesignText = QStringLiteral("اختـــــــــــــــــــار الطائر من القـــــــــائمة");
+const QString kCodeDesignText = QStringLiteral("الرمز الجينى");
+const QStringList kCodeSlotNames = {"Text14", "Text15", "Text16", "Text17"};
+
+template <class T>
+T* Widget(QWidget* form, const QString& name) {
+    T* widget = form->findChild<T*>(name);
+    if (!widget) qWarning("no control %s", qPrintable(name));
+    return widget;
+}
+
+forms::Form* OpenDictionary() { return forms::Registry::instance().open(forms::FormId::Form13); }
+forms::ComboBox* List(QWidget* form) { return Widget<forms::ComboBox>(form, "Combo17"); }
+QString CodeShown(QWidget* form) { return Widget<forms::Label>(form, "Label1")->text(); }
+
+QString FromView(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+
+// Chooses an entry the way a user does without the mouse: arrow keys in the focused list.
+void ChooseWithKeys(forms::ComboBox* list, int position) {
+    QWidget* target = list->lineEdit() ? static_cast<QWidget*>(list->lineEdit()) : list;
+    for (int presses = 0; list->listIndex() != position && presses < 2 * kVarietyCount; ++presses)
+        QTest::keyClick(target, list->listIndex() < position ? Qt::Key_Down : Qt::Key_Up);
+    QCOMPARE(list->listIndex(), position);
+}
+
+void ChooseWithMouse(forms::ComboBox* list, int position) {
+    list->showPopup();
+    QAbstractItemView* view = list->view();
+    QTRY_VERIFY(view->isVisible());
+    // The list ignores a release that comes at once after it opened, as from the press that opened it.
+    QTest::qWait(QApplication::doubleClickInterval() + 100);
+    const QModelIndex index = view->model()->index(position, list->modelColumn());
+    view->scrollTo(index);
+    const QPoint centre = view->visualRect(index).center();
+    QTest::mouseMove(view->viewport(), centre);
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, centre);
+    QTRY_VERIFY(!view->isVisible());
+}
+
+}  // namespace
+
+class DictionaryWindowTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void init() { testing_support::ResetProgram(); }
+
+    void opensWithTheMaleListAndDesignTexts() {
+        forms::Form* form = OpenDictionary();
+        QVERIFY(form);
+        QCOMPARE(form->windowTitle(), QStringLiteral(" ريشلان يهتم بفهم الوراثه وليس فقط برنامج تطبيقى"));
+        forms::ComboBox* list = List(form);
+        QVERIFY(list);
+        QCOMPARE(list->count(), 104);
+        for (int position = 0; position < kVarietyCount; ++position)
+            QCOMPARE(list->itemText(position), FromView(LookupVariety(position, ParentSide::Cock)->wording));
+        QCOMPARE(list->itemText(40), QStringLiteral("دابل ايدجيد جرين(جولدن شيرى)"));
+        QCOMPARE(list->listIndex(), -1);
+        QCOMPARE(list->currentText(), kListDesignText);
+        QCOMPARE(CodeShown(form), kCodeDesignText);
+        for (const QString& name : kCodeSlotNames) {
+            auto* slot = Widget<forms::TextBox>(form, name);
+            QVERIFY2(slot, qPrintable(name));
+            QVERIFY(!slot->isVisible());
+            QCOMPARE(slot->text(), QString());
+        }
+        QCOMPARE(list->layoutDirection(), Qt::RightToLeft);
+        QCOMPARE(Widget<QWidget>(form, "Label3")->layoutDirection(), Qt::RightToLeft);
+        QCOMPARE(Widget<QWidget>(form, "Label2")->layoutDirection(), Qt::RightToLeft);
+        QCOMPARE(Widget<QWidget>(form, "Label1")->layoutDirection(), Qt::LeftToRight);
+        QVERIFY(forms::MissingControlNames().isEmpty());
+
+        // The list comes first in the tab order and has the focus.
+        QVERIFY(QTest::qWaitForWindowActive(form));
+        QVERIFY(QApplication::focusWidget() == list || QApplication::focusWidget() == list->lineEdit());
+    }
+
+    void arrowKeysShowEveryVarietysCode() {
+        forms::Form* form = OpenDictionary();
+        forms::ComboBox* list = List(form);
+        for (int position = 0; position < kVarietyCount; ++position) {
+            ChooseWithKeys(list, position);
+            QCOMPARE(list->listIndex(), position);
+            QCOMPARE(list->currentText(), list->itemText(position));
+            const std::optional<Variety> variety = LookupVariety(position, ParentSide::Cock);
+            for (int slot = 0; slot < 4; ++slot)
+                QCOMPARE(Widget<forms::TextBox>(form, kCodeSlotNames[slot])->text(), FromView(variety->slots[slot]));
+            QCOMPARE(CodeShown(form), QString::fromStdString(GeneticCodeOf(position)));
+        }
+        ChooseWithKeys(list, 41);
+        QCOMPARE(CodeShown(form), QStringLiteral("Ed blEd bl"));
+    }
+
+    void codeAfterAFourCodeVariety_data() {
+        QTest::addColumn<int>("position");
+        QTest::addColumn<QString>("code");
+        QTest::newRow("0") << 0 << QStringLiteral("bl+bl+");
+        QTest::newRow("1") << 1 << QStringLiteral("bl+bl");
+        QTest::newRow("3") << 3 << QStringLiteral("blbl");
+        QTest::newRow("5") << 5 << QStringLiteral("DblD+blVblV+bl");
+        QTest::newRow("23") << 23 << QStringLiteral("Slt blSlt bl");
+        QTest::newRow("38") << 38 << QStringLiteral("لاغىلاغىلاغىلاغى");
+        QTest::newRow("41") << 41 << QStringLiteral("Ed blEd bl");
+        QTest::newRow("48") << 48 << QStringLiteral("لاغىلاغىلاغىلاغى");
+        QTest::newRow("49") << 49 << QStringLiteral("SltblSltblEd blEd bl");
+        QTest::newRow("60") << 60 << QStringLiteral("Slt blSlta blapa blapa bl");
+        QTest::newRow("98") << 98 << QStringLiteral("Pi bl+Pi bl+apa bl+apa bl+");
+        QTest::newRow("103") << 103 << QStringLiteral("Slt blSlt blD blD bl");
+    }
+
+    // Each choice starts from the four codes of position 5: nothing of an earlier choice may remain.
+    void codeAfterAFourCodeVariety() {
+        QFETCH(int, position);
+        QFETCH(QString, code);
+        forms::Form* form = OpenDictionary();
+        forms::ComboBox* list = List(form);
+        ChooseWithKeys(list, 5);
+        QCOMPARE(CodeShown(form), QStringLiteral("DblD+blVblV+bl"));
+        ChooseWithMouse(list, position);
+        QCOMPARE(list->listIndex(), position);
+        QCOMPARE(CodeShown(form), code);
+        QStringList codes;
+        for (const QString& name : kCodeSlotNames) codes << Widget<forms::TextBox>(form, name)->text();
+        QCOMPARE(codes.join(QString()), code);
+    }
+
+    void choosingTheSameEntryAgainShowsItsCodeAgain() {
+        forms::Form* form = OpenDictionary();
+        forms::ComboBox* list = List(form);
+        ChooseWithMouse(list, 23);
+        QCOMPARE(CodeShown(form), QStringLiteral("Slt blSlt bl"));
+        Widget<forms::Label>(form, "Label1")->setText(QStringLiteral("?"));
+        ChooseWithMouse(list, 23);
+        QCOMPARE(CodeShown(form), QStringLiteral("Slt blSlt bl"));
+    }
+
+    void typingInTheListChoosesNothing() {
+        forms::Form* form = OpenDictionary();
+        forms::ComboBox* list = List(form);
+        ChooseWithKeys(list, 3);
+        QCOMPARE(CodeShown(form), QStringLiteral("blbl"));
+        list->lineEdit()->selectAll();
+        QTest::keyClicks(list->lineEdit(), QStringLiteral("bl"));
+        QTest::keyClick(list->lineEdit(), Qt::Key_Return);
+        QCOMPARE(CodeShown(form), QStringLiteral("blbl"));
+        QCOMPARE(list->count(), 104);
+    }
+
+    void clickWithNoEntryChosenEmptiesTheCode() {
+        forms::Form* form = OpenDictionary();
+        forms::ComboBox* list = List(form);
+        QCOMPARE(list->listIndex(), -1);
+        Q_EMIT list->clicked();
+        QCOMPARE(CodeShown(form), QString());
+        for (const QString& name : kCodeSlotNames) QCOMPARE(Widget<forms::TextBox>(form, name)->text(), QString());
+    }
+
+    void openingAgainKeepsListAndCode() {
+        forms::Form* form = OpenDictionary();
+        ChooseWithKeys(List(form), 41);
+        QCOMPARE(OpenDictionary(), form);
+        QCOMPARE(List(form)->count(), 104);
+        QCOMPARE(List(form)->listIndex(), 41);
+        QCOMPARE(CodeShown(form), QStringLiteral("Ed blEd bl"));
+    }
+
+    void closingAndOpeningAgainGivesAFreshWindow() {
+        QPointer<forms::Form> form = OpenDictionary();
+        ChooseWithKeys(List(form), 41);
+        form->close();
+        QTRY_VERIFY(form.isNull());
+        QVERIFY(!forms::Registry::instance().find(forms::FormId::Form13));
+
+        forms::Form* fresh = OpenDictionary();
+        QVERIFY(fresh);
+        QCOMPARE(List(fresh)->count(), 104);
+        QCOMPARE(List(fresh)->listIndex(), -1);
+        QCOMPARE(List(fresh)->currentText(), kListDesignText);
+        QCOMPARE(CodeShown(fresh), kCodeDesignText);
+    }
+};
+
+QTEST_MAIN(DictionaryWindowTest)
+#include "dictionary_window_test.moc"

@@ -1,0 +1,198 @@
+// The legacy window semantics that a plain Qt build gets wrong.
+
+#include <QImage>
+#include <QSignalSpy>
+#include <QtTest>
+
+#include "test_support.h"
+#include "windows/controls.h"
+#include "windows/form.h"
+#include "windows/registry.h"
+
+using namespace forms;
+
+namespace {
+
+// A small right-to-left window with one control of each kind the rules speak of.
+constexpr ControlDesc kControls[] = {
+    {.name = "Shape1", .kind = Kind::Shape, .left = 300, .top = 300, .width = 1500, .height = 600,
+     .borderColor = 0xFFFFFF},
+    {.name = "Label1", .kind = Kind::Label, .left = 150, .top = 150, .width = 1500, .height = 900,
+     .text = "first second third fourth fifth sixth seventh eighth ninth tenth eleventh twelfth thirteenth "
+             "fourteenth fifteenth sixteenth seventeenth eighteenth nineteenth twentieth",
+     .back = 0x000000, .fore = 0xFFFFFF},
+    {.name = "Label2", .kind = Kind::Label, .left = 2100, .top = 900, .width = 900, .height = 300,
+     .text = "صورة", .transparent = true},
+    {.name = "Image1", .kind = Kind::Image, .left = 2000, .top = 150, .width = 1500, .height = 1500,
+     .stretch = true},
+    {.name = "Text1", .kind = Kind::TextBox, .left = 2100, .top = 300, .width = 900, .height = 300, .text = "abc"},
+    {.name = "Timer1", .kind = Kind::Timer},
+    {.name = "Picture1", .kind = Kind::PictureBox, .left = 4000, .top = 150, .width = 1500, .height = 1500,
+     .back = 0x808080},
+    {.name = "Label3", .kind = Kind::Label, .container = "Picture1", .left = 150, .top = 150, .width = 600,
+     .height = 300, .text = "in", .rightToLeft = true},
+};
+constexpr FormLayout kLayout{
+    .window = {.name = "Form24", .caption = "test", .width = 6000, .height = 3000, .back = 0x000040,
+               .rightToLeft = true},
+    .controls = kControls,
+};
+
+// Rows of the label's picture that hold any light pixel.
+QList<int> InkedRows(QWidget* widget) {
+    const QImage image = widget->grab().toImage();
+    QList<int> rows;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qGray(image.pixel(x, y)) > 128) {
+                rows << y;
+                break;
+            }
+    return rows;
+}
+
+}  // namespace
+
+class RuntimeTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init() { testing_support::ResetProgram(); }
+
+    void placesControlsFromTheLeftAlsoRightToLeft() {
+        std::unique_ptr<Form> form(BuildForm(FormId::Form24, kLayout));
+        QCOMPARE(form->layoutDirection(), Qt::RightToLeft);
+        QCOMPARE(form->client()->size(), QSize(400, 200));
+        QCOMPARE(form->control<Label>("Label1")->geometry(), QRect(10, 10, 100, 60));
+        QCOMPARE(form->control<Container>("Picture1")->geometry(), QRect(266, 10, 100, 100));
+        QCOMPARE(form->control<Label>("Label3")->parentWidget(), form->control<Container>("Picture1"));
+        QCOMPARE(form->control<Label>("Label3")->pos(), QPoint(10, 10));
+    }
+
+    void readingOrderIsSetControlByControl() {
+        std::unique_ptr<Form> form(BuildForm(FormId::Form24, kLayout));
+        // The window reads right to left; a control that does not ask for it does not.
+        QCOMPARE(form->control<Label>("Label1")->layoutDirection(), Qt::LeftToRight);
+        QCOMPARE(form->control<TextBox>("Text1")->layoutDirection(), Qt::LeftToRight);
+        QCOMPARE(form->control<Label>("Label3")->layoutDirection(), Qt::RightToLeft);
+    }
+
+    void labelsWrapFromTheTopAndCutOffBelow() {
+        std::unique_ptr<Form> form(BuildForm(FormId::Form24, kLayout));
+        form->show();
+        auto* label = form->control<Label>("Label1");
+        const QList<int> rows = InkedRows(label);
+        QVERIFY(!rows.isEmpty());
+        // Top-aligned: the first line starts at the top, not centred.
+        QVERIFY2(rows.first() < 6, qPrintable(QString::number(rows.first())));
+        // Wrapped into several lines that fill the label down to its foot (the text is longer than fits).
+        QVERIFY2(rows.last() > label->height() - 14, qPrintable(QString::number(rows.last())));
+        QCOMPARE(label->text().left(5), QStringLiteral("first"));
+    }
+
+    void windowedControlsLieInFrontOfGraphicOnes() {
+        std::unique_ptr<Form> form(BuildForm(FormId::Form24, kLayout));
+        form->show();
+        // Image1 is listed before Text1, but a text box is windowed and stands in front.
+        QCOMPARE(form->client()->childAt(QPoint(150, 25)), form->control<TextBox>("Text1"));
+        // Label2 is listed before Image1: the earlier graphic control stands in front and takes the click.
+        QCOMPARE(form->client()->childAt(QPoint(145, 65)), form->control<Label>("Label2"));
+        // Shape1 is listed in front of Label1 but takes no mouse input: the label gets the click.
+        QSignalSpy clicks(form->control<Label>("Label1"), &Label::clicked);
+        QCOMPARE(testing_support::ClickAt(form->client(), QPoint(50, 30)), form->control<Label>("Label1"));
+        QCOMPARE(clicks.count(), 1);
+    }
+
+    void timerKeepsItsCountdownForItsOwnInterval() {
+        std::unique_ptr<Form> form(BuildForm(FormId::Form24, kLayout));
+        auto* timer = form->control<Timer>("Timer1");
+        QVERIFY(!timer->isRunning());
+        timer->setInterval(1000);
+        QTest::qWait(150);
+        timer->setInterval(1000);
+        QVERIFY2(timer->remainingTime() < 900, qPrintable(QString::number(timer->remainingTime())));
+        timer->setInterval(2000);
+        QVERIFY(timer->remainingTime() > 1900);
+        timer->setInterval(0);
+        QVERIFY(!timer->isRunning());
+    }
+
+    void comboKeepsItsDesignTextAndTypingChoosesNothing() {
+        ComboBox combo;
+        combo.setDesignText(QStringLiteral("choose"));
+        QSignalSpy clicks(&combo, &ComboBox::clicked);
+        combo.appendItem(QStringLiteral("one"));
+        combo.appendItem(QStringLiteral("two"));
+        QCOMPARE(combo.listIndex(), -1);
+        QCOMPARE(combo.currentText(), QStringLiteral("choose"));
+        combo.show();
+        combo.lineEdit()->clear();
+        QTest::keyClicks(combo.lineEdit(), QStringLiteral("two"));
+        QTest::keyClick(combo.lineEdit(), Qt::Key_Return);
+        QCOMPARE(combo.listIndex(), -1);
+        QCOMPARE(clicks.count(), 0);
+        QCOMPARE(combo.count(), 2);
+        // An arrow key chooses an entry and counts as the list's click.
+        QTest::keyClick(&combo, Qt::Key_Down);
+        QCOMPARE(combo.listIndex(), 0);
+        QCOMPARE(clicks.count(), 1);
+    }
+
+    void memoBoxGivesBackExactlyWhatItWasGiven() {
+        MemoBox memo;
+        memo.setText(QStringLiteral("line one\r\nline two   "));
+        QCOMPARE(memo.text(), QStringLiteral("line one\r\nline two   "));
+        memo.setText(QString());
+        QCOMPARE(memo.text(), QString());
+    }
+
+    void scrollBarRunsLeftToRightAndChangesOnRelease() {
+        HScrollBar bar;
+        bar.setRange(0, 4);
+        QCOMPARE(bar.layoutDirection(), Qt::LeftToRight);
+        QVERIFY(!bar.hasTracking());
+        QSignalSpy changes(&bar, &HScrollBar::changed);
+        bar.setValue(5);
+        QCOMPARE(bar.value(), 4);
+        QCOMPARE(changes.count(), 1);
+        bar.setValue(4);
+        QCOMPARE(changes.count(), 1);
+    }
+
+    void registryRaisesAnOpenWindowAndRecreatesAClosedOne() {
+        auto& registry = Registry::instance();
+        int loads = 0;
+        registry.define(FormId::Form24, {&kLayout, [&loads](Form& form) {
+                                             ++loads;
+                                             form.control<TextBox>("Text1")->setText("loaded");
+                                         }});
+        QCOMPARE(registry.find(FormId::Form24), nullptr);
+        Form* first = registry.open(FormId::Form24);
+        QVERIFY(first && first->isVisible());
+        first->control<TextBox>("Text1")->setText("typed");
+        QCOMPARE(registry.open(FormId::Form24), first);
+        QCOMPARE(loads, 1);
+        QCOMPARE(first->control<TextBox>("Text1")->text(), QStringLiteral("typed"));
+
+        QPointer<Form> closed = first;
+        first->close();
+        QCOMPARE(registry.find(FormId::Form24), nullptr);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(closed.isNull());
+        Form* second = registry.open(FormId::Form24);
+        QVERIFY(second);
+        QCOMPARE(loads, 2);
+        QCOMPARE(second->control<TextBox>("Text1")->text(), QStringLiteral("loaded"));
+        registry.define(FormId::Form24, {});
+    }
+
+    void namesThatNoWindowHasAreRecorded() {
+        std::unique_ptr<Form> form(BuildForm(FormId::Form24, kLayout));
+        QVERIFY(form->control<Label>("Text1") == nullptr);   // wrong kind
+        QVERIFY(form->control<Label>("Nothing") == nullptr);
+        QCOMPARE(MissingControlNames(), QStringList({"Form24.Text1", "Form24.Nothing"}));
+    }
+};
+
+QTEST_MAIN(RuntimeTest)
+#include "runtime_test.moc"

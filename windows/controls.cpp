@@ -1,0 +1,381 @@
+#include "windows/controls.h"
+
+#include <QAbstractItemView>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QTextLayout>
+#include <QTextOption>
+#include <cmath>
+
+namespace forms {
+
+namespace {
+
+Qt::Alignment HorizontalAlignment(Align align) {
+    switch (align) {
+        case Align::Right: return Qt::AlignRight | Qt::AlignAbsolute;
+        case Align::Center: return Qt::AlignHCenter;
+        case Align::Left:
+        case Align::Default: break;
+    }
+    return Qt::AlignLeft | Qt::AlignAbsolute;
+}
+
+// Legacy captions break lines with "\r\n"; the text layout breaks them at the line separator.
+QString WithLineSeparators(QString text) {
+    text.replace(QLatin1String("\r\n"), QString(QChar::LineSeparator));
+    text.replace(QLatin1Char('\n'), QChar::LineSeparator);
+    text.replace(QLatin1Char('\r'), QChar::LineSeparator);
+    return text;
+}
+
+bool ReleasedInside(const QWidget* widget, const QMouseEvent* event) {
+    return event->button() == Qt::LeftButton && widget->rect().contains(event->position().toPoint());
+}
+
+// Far outside any window a control stands still in pixels; its twips keep counting.
+int ClampPixels(float twips) {
+    const double pixels = std::round(static_cast<double>(twips) / kTwipsPerPixel);
+    return static_cast<int>(std::clamp(pixels, -1.0e6, 1.0e6));
+}
+
+}  // namespace
+
+// --- Label ---------------------------------------------------------------------------------------
+
+Label::Label(QWidget* parent) : QWidget(parent) {}
+
+void Label::setText(const QString& text) {
+    if (caption_ == text) return;
+    caption_ = text;
+    update();
+}
+void Label::setAlignment(Align align) { align_ = align; update(); }
+void Label::setReadingRightToLeft(bool rtl) { rtl_ = rtl; update(); }
+void Label::setTransparent(bool transparent) { transparent_ = transparent; update(); }
+void Label::setBackColor(QColor color) { back_ = color; update(); }
+void Label::setForeColor(QColor color) { fore_ = color; update(); }
+
+void Label::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    if (!transparent_) painter.fillRect(rect(), back_.isValid() ? back_ : palette().color(QPalette::Button));
+    if (caption_.isEmpty()) return;
+
+    QTextOption option;
+    option.setWrapMode(QTextOption::WordWrap);
+    option.setTextDirection(rtl_ ? Qt::RightToLeft : Qt::LeftToRight);
+    option.setAlignment(HorizontalAlignment(align_));
+    QTextLayout layout(WithLineSeparators(caption_), font());
+    layout.setTextOption(option);
+    layout.setCacheEnabled(true);
+    layout.beginLayout();
+    qreal y = 0;
+    // Top-aligned; lines that start below the label's height are not laid out at all.
+    while (y < height()) {
+        QTextLine line = layout.createLine();
+        if (!line.isValid()) break;
+        line.setLineWidth(width());
+        line.setPosition(QPointF(0, y));
+        y += line.height();
+    }
+    layout.endLayout();
+    painter.setPen(fore_.isValid() ? fore_ : palette().color(QPalette::ButtonText));
+    layout.draw(&painter, QPointF(0, 0));
+}
+
+void Label::mousePressEvent(QMouseEvent* event) {
+    pressed_ = event->button() == Qt::LeftButton;
+}
+
+void Label::mouseReleaseEvent(QMouseEvent* event) {
+    const bool click = pressed_ && ReleasedInside(this, event);
+    pressed_ = false;
+    if (click) Q_EMIT clicked();
+}
+
+// --- Image ---------------------------------------------------------------------------------------
+
+Image::Image(QWidget* parent) : QWidget(parent) { setMouseTracking(true); }
+
+void Image::setPicture(PictureRef picture) {
+    picture_ = std::move(picture);
+    if (!stretch_ && picture_) {
+        const QSize size = picture_->size();
+        if (!size.isEmpty()) resize(size);
+    }
+    update();
+}
+
+void Image::setStretch(bool stretch) {
+    stretch_ = stretch;
+    update();
+}
+
+void Image::paintEvent(QPaintEvent*) {
+    if (!picture_) return;
+    QPainter painter(this);
+    if (stretch_) {
+        picture_->draw(painter, rect());
+    } else {
+        QSize size = picture_->size();
+        if (size.isEmpty()) size = this->size();
+        picture_->draw(painter, QRect(QPoint(0, 0), size));
+    }
+}
+
+void Image::mousePressEvent(QMouseEvent* event) { pressed_ = event->button() == Qt::LeftButton; }
+
+void Image::mouseReleaseEvent(QMouseEvent* event) {
+    const bool click = pressed_ && ReleasedInside(this, event);
+    pressed_ = false;
+    if (click) Q_EMIT clicked();
+}
+
+void Image::mouseMoveEvent(QMouseEvent*) { Q_EMIT mouseMoved(); }
+
+// --- Shape and Line ------------------------------------------------------------------------------
+
+Shape::Shape(QWidget* parent) : QWidget(parent) { setAttribute(Qt::WA_TransparentForMouseEvents); }
+
+void Shape::setStyle(ShapeKind kind, int borderWidth, QColor border, bool fill, QColor fillColor) {
+    kind_ = kind;
+    borderWidth_ = std::max(1, borderWidth);
+    border_ = border;
+    fill_ = fill;
+    fillColor_ = fillColor;
+    update();
+}
+
+void Shape::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing, kind_ != ShapeKind::Rectangle);
+    const QColor border = border_.isValid() ? border_ : palette().color(QPalette::WindowText);
+    QPen pen(border, borderWidth_);
+    pen.setJoinStyle(Qt::MiterJoin);
+    painter.setPen(pen);
+    painter.setBrush(fill_ ? QBrush(fillColor_.isValid() ? fillColor_ : border) : Qt::NoBrush);
+    // The border is drawn inside the shape's area, as wide as it is.
+    const qreal inset = borderWidth_ / 2.0;
+    QRectF area = QRectF(rect()).adjusted(inset, inset, -inset, -inset);
+    switch (kind_) {
+        case ShapeKind::Rectangle: painter.drawRect(area); break;
+        case ShapeKind::RoundedRectangle: {
+            const qreal radius = std::min(area.width(), area.height()) / 6.0;
+            painter.drawRoundedRect(area, radius, radius);
+            break;
+        }
+        case ShapeKind::Oval: painter.drawEllipse(area); break;
+        case ShapeKind::Circle: {
+            const qreal side = std::min(area.width(), area.height());
+            painter.drawEllipse(QRectF(area.center() - QPointF(side / 2, side / 2), QSizeF(side, side)));
+            break;
+        }
+    }
+}
+
+Line::Line(QWidget* parent) : QWidget(parent) { setAttribute(Qt::WA_TransparentForMouseEvents); }
+
+void Line::setLine(QPoint from, QPoint to, int width, QColor color) {
+    from_ = from;
+    to_ = to;
+    width_ = std::max(1, width);
+    color_ = color;
+    const int margin = width_;
+    setGeometry(QRect(from, to).normalized().adjusted(-margin, -margin, margin, margin));
+    update();
+}
+
+void Line::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing, from_.x() != to_.x() && from_.y() != to_.y());
+    painter.setPen(QPen(color_.isValid() ? color_ : palette().color(QPalette::WindowText), width_, Qt::SolidLine,
+                        Qt::FlatCap));
+    const QPoint origin = pos();
+    painter.drawLine(from_ - origin, to_ - origin);
+}
+
+// --- Container -----------------------------------------------------------------------------------
+
+Container::Container(QWidget* parent) : QWidget(parent) {}
+
+void Container::setFrameStyle(bool isFrame, bool border, const QString& caption) {
+    isFrame_ = isFrame;
+    border_ = border;
+    caption_ = caption;
+    update();
+}
+
+void Container::setPicture(PictureRef picture) {
+    picture_ = std::move(picture);
+    update();
+}
+
+void Container::setBackColor(QColor color) {
+    back_ = color;
+    update();
+}
+
+void Container::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.fillRect(rect(), back_.isValid() ? back_ : palette().color(QPalette::Button));
+    if (picture_) {
+        QSize size = picture_->size();
+        if (size.isEmpty()) size = this->size();
+        picture_->draw(painter, QRect(QPoint(0, 0), size));
+    }
+    if (!border_) return;
+    if (isFrame_) {
+        // An etched edge with the caption set into its top line.
+        const QFontMetrics metrics(font());
+        const int top = metrics.height() / 2;
+        const QRect edge = rect().adjusted(0, top, -1, -1);
+        painter.setPen(palette().color(QPalette::Dark));
+        painter.drawRect(edge);
+        painter.setPen(palette().color(QPalette::Light));
+        painter.drawRect(edge.adjusted(1, 1, 1, 1));
+        if (!caption_.isEmpty()) {
+            const int textWidth = metrics.horizontalAdvance(caption_) + 4;
+            const bool rtl = layoutDirection() == Qt::RightToLeft;
+            const QRect textRect(rtl ? width() - 8 - textWidth : 8, 0, textWidth, metrics.height());
+            painter.fillRect(textRect, back_.isValid() ? back_ : palette().color(QPalette::Button));
+            painter.setPen(palette().color(QPalette::WindowText));
+            painter.drawText(textRect, Qt::AlignCenter, caption_);
+        }
+    } else {
+        // A picture box's sunken border.
+        painter.setPen(palette().color(QPalette::Dark));
+        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+        painter.setPen(palette().color(QPalette::Shadow));
+        painter.drawRect(rect().adjusted(1, 1, -2, -2));
+    }
+}
+
+void Container::mouseReleaseEvent(QMouseEvent* event) {
+    if (ReleasedInside(this, event)) Q_EMIT clicked();
+}
+
+// --- Text boxes ----------------------------------------------------------------------------------
+
+TextBox::TextBox(QWidget* parent) : QLineEdit(parent) {}
+
+MemoBox::MemoBox(QWidget* parent) : QTextEdit(parent) {
+    setAcceptRichText(false);
+    setLineWrapMode(QTextEdit::WidgetWidth);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    connect(this, &QTextEdit::textChanged, this, [this] {
+        if (updating_) return;
+        // What the user typed: the legacy edit control stored its line breaks as "\r\n".
+        text_ = toPlainText().replace(QLatin1Char('\n'), QLatin1String("\r\n"));
+    });
+}
+
+void MemoBox::setText(const QString& text) {
+    text_ = text;
+    updating_ = true;
+    QString shown = text;
+    shown.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    setPlainText(shown);
+    applyAlignment();
+    updating_ = false;
+}
+
+void MemoBox::setTextAlignment(Qt::Alignment alignment) {
+    alignment_ = alignment;
+    applyAlignment();
+}
+
+void MemoBox::applyAlignment() {
+    QTextOption option = document()->defaultTextOption();
+    option.setAlignment(alignment_);
+    option.setTextDirection(layoutDirection());
+    document()->setDefaultTextOption(option);
+}
+
+// --- ComboBox ------------------------------------------------------------------------------------
+
+ComboBox::ComboBox(QWidget* parent) : QComboBox(parent) {
+    setEditable(true);
+    setInsertPolicy(QComboBox::NoInsert);
+    setCompleter(nullptr);
+    setMaxVisibleItems(8);
+    lineEdit()->installEventFilter(this);
+    // Choosing an entry, with the mouse in the list or with the arrow keys, is the list's click.
+    connect(this, &QComboBox::activated, this, [this](int) { Q_EMIT clicked(); });
+}
+
+void ComboBox::setDesignText(const QString& text) {
+    setCurrentIndex(-1);
+    setEditText(text);
+}
+
+void ComboBox::appendItem(const QString& text) {
+    const bool noneChosen = currentIndex() < 0;
+    const QString shown = currentText();
+    addItem(text);
+    // Adding the first entry must not choose it.
+    if (noneChosen && currentIndex() >= 0) {
+        setCurrentIndex(-1);
+        setEditText(shown);
+    }
+}
+
+bool ComboBox::eventFilter(QObject* watched, QEvent* event) {
+    // Return in the text field would choose the entry matching the typed text: typing chooses nothing.
+    if (watched == lineEdit() && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) return true;
+    }
+    return QComboBox::eventFilter(watched, event);
+}
+
+// --- CommandButton, HScrollBar, Timer ------------------------------------------------------------
+
+CommandButton::CommandButton(QWidget* parent) : QPushButton(parent) {
+    setAutoDefault(false);
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+HScrollBar::HScrollBar(QWidget* parent) : QScrollBar(Qt::Horizontal, parent) {
+    // Left to right in every window; a dragged thumb changes the value only when it is let go.
+    setLayoutDirection(Qt::LeftToRight);
+    setTracking(false);
+    setFocusPolicy(Qt::StrongFocus);
+    connect(this, &QScrollBar::valueChanged, this, [this](int) { Q_EMIT changed(); });
+}
+
+Timer::Timer(QObject* parent) : QObject(parent) {
+    timer_.setTimerType(Qt::PreciseTimer);
+    connect(&timer_, &QTimer::timeout, this, &Timer::tick);
+}
+
+void Timer::setInterval(int milliseconds) {
+    milliseconds = std::max(0, milliseconds);
+    if (milliseconds == interval_) return;   // the countdown runs on
+    interval_ = milliseconds;
+    if (milliseconds == 0)
+        timer_.stop();
+    else
+        timer_.start(milliseconds);
+}
+
+// --- Positions in twips --------------------------------------------------------------------------
+
+float LeftTwips(const QWidget* control) {
+    const QVariant value = control->property("twipsLeft");
+    return value.isValid() ? value.toFloat() : static_cast<float>(control->x() * kTwipsPerPixel);
+}
+
+float TopTwips(const QWidget* control) {
+    const QVariant value = control->property("twipsTop");
+    return value.isValid() ? value.toFloat() : static_cast<float>(control->y() * kTwipsPerPixel);
+}
+
+void MoveTwips(QWidget* control, float left, float top) {
+    control->setProperty("twipsLeft", left);
+    control->setProperty("twipsTop", top);
+    control->move(ClampPixels(left), ClampPixels(top));
+}
+
+}  // namespace forms

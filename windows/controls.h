@@ -1,0 +1,205 @@
+#pragma once
+// Control kinds with the legacy semantics the windows were designed for.
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QObject>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTextEdit>
+#include <QTimer>
+#include <QWidget>
+
+#include "windows/layout.h"
+#include "windows/pictures.h"
+
+namespace forms {
+
+// A caption drawn on its container: wraps at spaces within its width, top-aligned, lines below its
+// height cut off, reading order and alignment its own (never inherited). Opaque unless transparent.
+class Label : public QWidget {
+    Q_OBJECT
+public:
+    explicit Label(QWidget* parent = nullptr);
+    QString text() const { return caption_; }
+    void setText(const QString& text);
+    void setAlignment(Align align);
+    void setReadingRightToLeft(bool rtl);
+    void setTransparent(bool transparent);
+    bool isTransparent() const { return transparent_; }
+    void setBackColor(QColor color);
+    void setForeColor(QColor color);
+Q_SIGNALS:
+    void clicked();
+protected:
+    void paintEvent(QPaintEvent*) override;
+    void mousePressEvent(QMouseEvent*) override;
+    void mouseReleaseEvent(QMouseEvent*) override;
+private:
+    QString caption_;
+    Align align_ = Align::Left;
+    bool rtl_ = false;
+    bool transparent_ = false;
+    bool pressed_ = false;
+    QColor back_, fore_;
+};
+
+// An image control: shows a shared picture, stretched to the control or at the picture's own size
+// (the control then takes the picture's size). The picture is decoded on first draw.
+class Image : public QWidget {
+    Q_OBJECT
+public:
+    explicit Image(QWidget* parent = nullptr);
+    PictureRef picture() const { return picture_; }
+    void setPicture(PictureRef picture);   // shares it: no pixels are copied
+    bool stretch() const { return stretch_; }
+    void setStretch(bool stretch);
+Q_SIGNALS:
+    void clicked();
+    void mouseMoved();
+protected:
+    void paintEvent(QPaintEvent*) override;
+    void mousePressEvent(QMouseEvent*) override;
+    void mouseReleaseEvent(QMouseEvent*) override;
+    void mouseMoveEvent(QMouseEvent*) override;
+private:
+    PictureRef picture_;
+    bool stretch_ = false;
+    bool pressed_ = false;
+};
+
+// Rectangle, rounded rectangle, oval or circle outline or fill. Takes no mouse input.
+class Shape : public QWidget {
+    Q_OBJECT
+public:
+    explicit Shape(QWidget* parent = nullptr);
+    void setStyle(ShapeKind kind, int borderWidth, QColor border, bool fill, QColor fillColor);
+protected:
+    void paintEvent(QPaintEvent*) override;
+private:
+    ShapeKind kind_ = ShapeKind::Rectangle;
+    int borderWidth_ = 1;
+    QColor border_, fillColor_;
+    bool fill_ = false;
+};
+
+// A straight line between two points of its container. Takes no mouse input.
+class Line : public QWidget {
+    Q_OBJECT
+public:
+    explicit Line(QWidget* parent = nullptr);
+    void setLine(QPoint from, QPoint to, int width, QColor color);   // container pixels
+    QPoint from() const { return from_; }
+    QPoint to() const { return to_; }
+protected:
+    void paintEvent(QPaintEvent*) override;
+private:
+    QPoint from_, to_;
+    int width_ = 1;
+    QColor color_;
+};
+
+// A picture box or frame: a container with a back colour, optional picture drawn from the top left,
+// optional border (a frame's border carries its caption).
+class Container : public QWidget {
+    Q_OBJECT
+public:
+    explicit Container(QWidget* parent = nullptr);
+    void setFrameStyle(bool isFrame, bool border, const QString& caption);
+    void setPicture(PictureRef picture);
+    PictureRef picture() const { return picture_; }
+    void setBackColor(QColor color);
+    QString caption() const { return caption_; }
+Q_SIGNALS:
+    void clicked();
+protected:
+    void paintEvent(QPaintEvent*) override;
+    void mouseReleaseEvent(QMouseEvent*) override;
+private:
+    PictureRef picture_;
+    bool isFrame_ = false;
+    bool border_ = false;
+    QString caption_;
+    QColor back_;
+};
+
+// A single-line text box.
+class TextBox : public QLineEdit {
+    Q_OBJECT
+public:
+    explicit TextBox(QWidget* parent = nullptr);
+};
+
+// A multi-line text box. text() gives back exactly what setText() was given, until the user edits;
+// the user's line breaks read as "\r\n", as the legacy edit control stored them.
+class MemoBox : public QTextEdit {
+    Q_OBJECT
+public:
+    explicit MemoBox(QWidget* parent = nullptr);
+    QString text() const { return text_; }
+    void setText(const QString& text);
+    void setTextAlignment(Qt::Alignment alignment);
+private:
+    void applyAlignment();
+    QString text_;
+    Qt::Alignment alignment_ = Qt::AlignLeft | Qt::AlignAbsolute;
+    bool updating_ = false;
+};
+
+// A drop-down combo box with an editable text field. The field shows its design text until an entry
+// is chosen; typing chooses nothing; only choosing an entry (mouse or keys) emits clicked().
+class ComboBox : public QComboBox {
+    Q_OBJECT
+public:
+    explicit ComboBox(QWidget* parent = nullptr);
+    void setDesignText(const QString& text);
+    void appendItem(const QString& text);   // keeps no entry chosen if none was
+    int listIndex() const { return currentIndex(); }
+Q_SIGNALS:
+    void clicked();
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+};
+
+// A command button.
+class CommandButton : public QPushButton {
+    Q_OBJECT
+public:
+    explicit CommandButton(QWidget* parent = nullptr);
+};
+
+// A horizontal scroll bar: left to right in every window, change on release of a drag, one step per
+// track click, takes the keyboard focus. changed() follows every new value.
+class HScrollBar : public QScrollBar {
+    Q_OBJECT
+public:
+    explicit HScrollBar(QWidget* parent = nullptr);
+Q_SIGNALS:
+    void changed();
+};
+
+// A window timer. Interval 0 stops it; the interval it already has leaves its countdown running; any
+// other interval restarts it. fireForTest() runs one tick at once.
+class Timer : public QObject {
+    Q_OBJECT
+public:
+    explicit Timer(QObject* parent = nullptr);
+    int interval() const { return interval_; }
+    void setInterval(int milliseconds);
+    bool isRunning() const { return timer_.isActive(); }
+    int remainingTime() const { return timer_.remainingTime(); }
+    void fireForTest() { Q_EMIT tick(); }
+Q_SIGNALS:
+    void tick();
+private:
+    QTimer timer_;
+    int interval_ = 0;
+};
+
+// Control positions in twips, held as single-precision values as the layouts give them, so that moves
+// of a few twips add up exactly; the widget stands at the nearest pixel.
+float LeftTwips(const QWidget* control);
+float TopTwips(const QWidget* control);
+void MoveTwips(QWidget* control, float left, float top);
+
+}  // namespace forms
