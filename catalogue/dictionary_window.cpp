@@ -14,9 +14,9 @@
 namespace {
 
 struct DictionaryControls {
-    forms::ComboBox* list = nullptr;                 // Combo17
-    std::array<forms::TextBox*, 4> codeSlots{};      // Text14 to Text17, slots 1 to 4
-    forms::Label* code = nullptr;                    // Label1
+    forms::ComboBox* list = nullptr;             // Combo17
+    std::array<forms::TextBox*, 4> codeSlots{};  // Text14 to Text17, slots 1 to 4
+    forms::Label* code = nullptr;                // Label1
 };
 
 QString FromView(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }

@@ -53,7 +53,7 @@ struct GridRule {
 // catalogue's, so a pair chosen from the lists never meets rules 13 to 24; typed headers can.
 // clang-format off
 constexpr GridRule kGridRules[] = {
-//   No.  action       header tests                                                                    block
+    // No. action      header tests                                                                     block
     {1,  kPrefixApa,  {{C4, "apa bl"},     {C3, "apa bl"},     {C4, "apa bl+"},    {C3, "apa bl+"}},    kCols12},
     {2,  kPrefixApa,  {{C1, "apa bl"},     {C2, "apa bl"},     {C1, "apa bl+"},    {C2, "apa bl+"}},    kCols34},
     {3,  kPrefixApa,  {{R3, "apa bl"},     {R4, "apa bl"},     {R3, "apa bl+"},    {R4, "apa bl+"}},    kRows12},

@@ -19,7 +19,7 @@ constexpr std::array<const char*, kGeneFieldCount> kGeneFieldNames = {
 };
 
 struct TranslatorControls {
-    forms::Label* result = nullptr;   // Label3
+    forms::Label* result = nullptr;  // Label3
     std::array<forms::TextBox*, kGeneFieldCount> geneFields{};
 };
 

@@ -1,5 +1,9 @@
 #include "screens/program.h"
 
+#include <QApplication>
+#include <QStyleFactory>
+
+#include "windows/fonts.h"
 #include "windows/layouts.h"
 #include "windows/registry.h"
 
@@ -37,4 +41,21 @@ void DefineProgramWindows() {
         if (attach) formEntry.attach = attach;
         registry.define(entry.id, formEntry);
     }
+}
+
+void ApplyProgramStyle() {
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QApplication::setFont(forms::DefaultFont());
+    // The registry decides when the program ends: once none of its windows is visible.
+    QApplication::setQuitOnLastWindowClosed(false);
+}
+
+void StartProgram() {
+    DefineProgramWindows();
+    auto& registry = forms::Registry::instance();
+    registry.create(forms::FormId::Form1);
+    // The calculator's load step hides it and opens the main window; a build without the main window
+    // shows the calculator instead, so that the program never starts with nothing on the screen.
+    if (!registry.anyWindowVisible()) registry.open(forms::FormId::Form1);
+    registry.setQuitWhenNoWindowVisible(true);
 }

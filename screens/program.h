@@ -3,3 +3,10 @@
 
 // Defines every window that has a layout and behaviour in the registry. Safe to call more than once.
 void DefineProgramWindows();
+
+// The program's start: the calculator is its first window, and its load step opens the main window.
+// From here on the program ends once none of its windows is visible.
+void StartProgram();
+
+// The look every window shares: style and default font. Called once the application exists.
+void ApplyProgramStyle();

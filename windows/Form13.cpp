@@ -8,7 +8,9 @@ constexpr FontSpec kSans975Bold{.face = "MS Sans Serif", .points = 9.75, .bold =
 constexpr FontSpec kSans12{.face = "MS Sans Serif", .points = 12};
 constexpr FontSpec kSans18{.face = "MS Sans Serif", .points = 18};
 
-constexpr const char kLabel3Text[] = "ملحوظه علامة + ليست بمعنى زائد ولكنها علامة  مثل اى علامه وهى تدل على ان ماقبلها يحمل الصفه مفرده وبالتالى يمكن كتابة الرمز كما فى الملحوظه التاليه";
+constexpr const char kLabel3Text[] =
+    "ملحوظه علامة + ليست بمعنى زائد ولكنها علامة  مثل اى علامه وهى تدل على ان ماقبلها يحمل الصفه مفرده وبالتالى يمكن "
+    "كتابة الرمز كما فى الملحوظه التاليه";
 constexpr const char kLabel2Text[] = "Note: DblD+bl abl  abl   =Dbl abl and as all fischer sympoles";
 
 // clang-format off

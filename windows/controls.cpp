@@ -1,6 +1,7 @@
 #include "windows/controls.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -41,6 +42,9 @@ int ClampPixels(float twips) {
     return static_cast<int>(std::clamp(pixels, -1.0e6, 1.0e6));
 }
 
+// A control whose layout sets no colour keeps the system colour of its kind, never its container's.
+QColor SystemColor(QPalette::ColorRole role) { return QApplication::palette().color(role); }
+
 }  // namespace
 
 // --- Label ---------------------------------------------------------------------------------------
@@ -60,7 +64,7 @@ void Label::setForeColor(QColor color) { fore_ = color; update(); }
 
 void Label::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    if (!transparent_) painter.fillRect(rect(), back_.isValid() ? back_ : palette().color(QPalette::Button));
+    if (!transparent_) painter.fillRect(rect(), back_.isValid() ? back_ : SystemColor(QPalette::Button));
     if (caption_.isEmpty()) return;
 
     QTextOption option;
@@ -81,7 +85,7 @@ void Label::paintEvent(QPaintEvent*) {
         y += line.height();
     }
     layout.endLayout();
-    painter.setPen(fore_.isValid() ? fore_ : palette().color(QPalette::ButtonText));
+    painter.setPen(fore_.isValid() ? fore_ : SystemColor(QPalette::ButtonText));
     layout.draw(&painter, QPointF(0, 0));
 }
 
@@ -151,7 +155,7 @@ void Shape::setStyle(ShapeKind kind, int borderWidth, QColor border, bool fill, 
 void Shape::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing, kind_ != ShapeKind::Rectangle);
-    const QColor border = border_.isValid() ? border_ : palette().color(QPalette::WindowText);
+    const QColor border = border_.isValid() ? border_ : SystemColor(QPalette::WindowText);
     QPen pen(border, borderWidth_);
     pen.setJoinStyle(Qt::MiterJoin);
     painter.setPen(pen);
@@ -190,7 +194,7 @@ void Line::setLine(QPoint from, QPoint to, int width, QColor color) {
 void Line::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing, from_.x() != to_.x() && from_.y() != to_.y());
-    painter.setPen(QPen(color_.isValid() ? color_ : palette().color(QPalette::WindowText), width_, Qt::SolidLine,
+    painter.setPen(QPen(color_.isValid() ? color_ : SystemColor(QPalette::WindowText), width_, Qt::SolidLine,
                         Qt::FlatCap));
     const QPoint origin = pos();
     painter.drawLine(from_ - origin, to_ - origin);
@@ -219,7 +223,7 @@ void Container::setBackColor(QColor color) {
 
 void Container::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    painter.fillRect(rect(), back_.isValid() ? back_ : palette().color(QPalette::Button));
+    painter.fillRect(rect(), back_.isValid() ? back_ : SystemColor(QPalette::Button));
     if (picture_) {
         QSize size = picture_->size();
         if (size.isEmpty()) size = this->size();
@@ -239,7 +243,7 @@ void Container::paintEvent(QPaintEvent*) {
             const int textWidth = metrics.horizontalAdvance(caption_) + 4;
             const bool rtl = layoutDirection() == Qt::RightToLeft;
             const QRect textRect(rtl ? width() - 8 - textWidth : 8, 0, textWidth, metrics.height());
-            painter.fillRect(textRect, back_.isValid() ? back_ : palette().color(QPalette::Button));
+            painter.fillRect(textRect, back_.isValid() ? back_ : SystemColor(QPalette::Button));
             painter.setPen(palette().color(QPalette::WindowText));
             painter.drawText(textRect, Qt::AlignCenter, caption_);
         }
@@ -262,6 +266,7 @@ TextBox::TextBox(QWidget* parent) : QLineEdit(parent) {}
 
 MemoBox::MemoBox(QWidget* parent) : QTextEdit(parent) {
     setAcceptRichText(false);
+    setTabChangesFocus(true);   // the legacy multi-line box passes Tab on to the next control
     setLineWrapMode(QTextEdit::WidgetWidth);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     connect(this, &QTextEdit::textChanged, this, [this] {
@@ -302,12 +307,16 @@ ComboBox::ComboBox(QWidget* parent) : QComboBox(parent) {
     setMaxVisibleItems(8);
     lineEdit()->installEventFilter(this);
     // Choosing an entry, with the mouse in the list or with the arrow keys, is the list's click.
-    connect(this, &QComboBox::activated, this, [this](int) { Q_EMIT clicked(); });
+    connect(this, &QComboBox::activated, this, [this](int) {
+        lineEdit()->setCursorPosition(0);   // show a long wording from its beginning
+        Q_EMIT clicked();
+    });
 }
 
 void ComboBox::setDesignText(const QString& text) {
     setCurrentIndex(-1);
     setEditText(text);
+    lineEdit()->setCursorPosition(0);
 }
 
 void ComboBox::appendItem(const QString& text) {

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <array>
 #include <initializer_list>
 #include <string>
@@ -210,16 +209,21 @@ TEST(FiredGridRules, ConditionsOfBothFamilies) {
 }
 
 TEST(FiredGridRules, ComparisonsAreExact) {
+    // Each a second pair that misses a homozygous code by one detail.
     const Headers nearMisses[] = {
-        {"", "", "apa bl ", "apa bl "},    // trailing space
-        {"", "", "Apa bl", "Apa bl"},      // capital
-        {"", "", "apa bl+ ", "apa bl+ "},  // trailing space on X+
-        {"", "", "a dec bl", "a dec bl"},  // the catalogue's dark-eyed-clear code, without the leading space
-        {"", "", "a dec bl+", "a dec bl+"}, {"", "", " a dec bl ", " a dec bl "}, {"", "", "apa bl", "apa bl+"},
+        {"", "", "apa bl ", "apa bl "},        // trailing space
+        {"", "", "Apa bl", "Apa bl"},          // capital
+        {"", "", "apa bl+ ", "apa bl+ "},      // trailing space on X+
+        {"", "", "a dec bl", "a dec bl"},      // the catalogue's dark-eyed-clear code, without the leading space
+        {"", "", "a dec bl+", "a dec bl+"},    // likewise X+
+        {"", "", " a dec bl ", " a dec bl "},  // trailing space on the typed code
+        {"", "", "apa bl", "apa bl+"},         // one allele of each
     };
     for (const Headers& headers : nearMisses) {
         EXPECT_TRUE(FiredGridRules({headers, kNone, {}}).none()) << headers[2];
         EXPECT_TRUE(FiredGridRules({kNone, headers, {}}).none()) << headers[2];
+        const Headers firstPair{headers[2], headers[3], "", ""};
+        EXPECT_TRUE(FiredGridRules({firstPair, firstPair, {}}).none()) << headers[2];
         const MatingResult result = ComputeMating({{"Vbl", "V+bl", headers[2], headers[3]}, {"bl+", "", "", ""}, {}});
         EXPECT_EQ(result.cells[0][0], "Vblbl+");
         EXPECT_EQ(result.cells[0][2], headers[2] + "bl+");

@@ -11,7 +11,7 @@
 namespace {
 
 // The gene boxes in the order of the parts of the name.
-const QStringList kGeneFieldNames = {"Text2", "Text9", "Text10", "Text3", "Text4", "Text6",
+const QStringList kGeneFieldNames = {"Text2",  "Text9", "Text10", "Text3", "Text4", "Text6",
                                      "Text12", "Text7", "Text11", "Text8", "Text5"};
 
 const QString kResultDesignText = QStringLiteral("هنا يظهر ناتج الترجمه");
@@ -81,7 +81,8 @@ private Q_SLOTS:
     void opensAsDesigned() {
         forms::Form* form = OpenTranslator();
         QVERIFY(form);
-        QCOMPARE(form->windowTitle(), QStringLiteral("  ريشلان 2010 نسخه تجريبيه.........ترجمة رموز الفرخ لمعرفة اسمه العلمى"));
+        QCOMPARE(form->windowTitle(),
+                 QStringLiteral("  ريشلان 2010 نسخه تجريبيه.........ترجمة رموز الفرخ لمعرفة اسمه العلمى"));
         QCOMPARE(form->layoutDirection(), Qt::RightToLeft);
         QCOMPARE(ResultText(form), kResultDesignText);
         QCOMPARE(Widget<QWidget>(form, "Label3")->layoutDirection(), Qt::RightToLeft);
@@ -111,9 +112,9 @@ private Q_SLOTS:
     void tabFollowsTheDesignedOrder() {
         forms::Form* form = OpenTranslator();
         QVERIFY(QTest::qWaitForWindowActive(form));
-        const QStringList order = {"Picture1", "Text2",    "Text9",    "Command1", "Text10",   "Text3",    "Text4",
-                                   "Text5",    "Text6",    "Text7",    "Text8",    "Text11",   "Command2", "Command3",
-                                   "Command4", "Command5", "Text12",   "Command6"};
+        const QStringList order = {"Picture1", "Text2",    "Text9",    "Command1", "Text10", "Text3",
+                                   "Text4",    "Text5",    "Text6",    "Text7",    "Text8",  "Text11",
+                                   "Command2", "Command3", "Command4", "Command5", "Text12", "Command6"};
         Widget<QWidget>(form, "Picture1")->setFocus();
         for (qsizetype i = 1; i < order.size(); ++i) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -152,7 +153,7 @@ private Q_SLOTS:
         Click(form, "Command2");
         QCOMPARE(ResultText(form), QStringLiteral(" سينجل دارك فاكتور ") + QStringLiteral(" بلو  "));
         dark->clear();
-        QTest::keyClicks(dark, "D ");   // no rule's text: adds nothing
+        QTest::keyClicks(dark, "D ");  // no rule's text: adds nothing
         Click(form, "Command2");
         QCOMPARE(ResultText(form), QStringLiteral(" بلو  "));
     }

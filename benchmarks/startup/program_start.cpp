@@ -1,0 +1,18 @@
+// The program's own start, ending at the first idle moment: what the start-up benchmark times.
+
+#include <QApplication>
+#include <QTimer>
+
+#include "screens/program.h"
+#include "windows/registry.h"
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    ApplyProgramStyle();
+    StartProgram();
+    QTimer::singleShot(0, &app, &QCoreApplication::quit);
+    const int code = QApplication::exec();
+    forms::Registry::instance().setQuitWhenNoWindowVisible(false);
+    forms::Registry::instance().closeAll();
+    return code;
+}

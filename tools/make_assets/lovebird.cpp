@@ -1,0 +1,477 @@
+#include "lovebird.h"
+
+#include <QLinearGradient>
+#include <QPainterPath>
+#include <QRadialGradient>
+#include <QtMath>
+#include <algorithm>
+
+#include "paint_util.h"
+
+namespace assets {
+
+namespace {
+
+// Where the feet grip the perch: the point the bird leans and turns about.
+const QPointF kFeet(48, 79);
+const QPointF kNeck(40, 33);
+
+QPointF Cubic(QPointF p0, QPointF p1, QPointF p2, QPointF p3, double t) {
+    const double u = 1 - t;
+    return p0 * (u * u * u) + p1 * (3 * u * u * t) + p2 * (3 * u * t * t) + p3 * (t * t * t);
+}
+
+double SignedArea(const QPainterPath& path) {
+    const QPolygonF polygon = path.toFillPolygon();
+    double area = 0;
+    for (qsizetype i = 0; i + 1 < polygon.size(); ++i)
+        area += polygon[i].x() * polygon[i + 1].y() - polygon[i + 1].x() * polygon[i].y();
+    return area / 2;
+}
+
+// Union without boolean operations (which flatten curves): both outlines turn the same way and the
+// winding rule fills their overlap once.
+QPainterPath Union(const QPainterPath& a, const QPainterPath& b) {
+    QPainterPath result = a;
+    const bool same = (SignedArea(a) > 0) == (SignedArea(b) > 0);
+    result.addPath(same ? b : b.toReversed());
+    result.setFillRule(Qt::WindingFill);
+    return result;
+}
+
+QPainterPath HeadPath() {
+    QPainterPath path;
+    path.addEllipse(QPointF(36, 26), 13.6, 12.8);
+    return path;
+}
+
+QPainterPath BodyPath() {
+    QPainterPath path;
+    path.moveTo(26.5, 33);
+    path.cubicTo(20.5, 43, 23, 61, 35, 71.5);   // breast down to the belly
+    path.cubicTo(41, 76.5, 49, 78.5, 56, 77);   // belly to the vent
+    path.cubicTo(62.5, 70, 62.5, 50, 55.5, 38); // up the back
+    path.cubicTo(52, 32, 46, 29, 40, 29.5);     // nape into the head
+    path.closeSubpath();
+    return path;
+}
+
+// The folded wing: a frame (u along the wing from shoulder to tip, v across it from the back edge to
+// the lower edge) on which the feather rows are laid.
+struct WingFrame {
+    QPointF t0{46, 33.5}, t1{58.5, 37}, t2{65.5, 59}, t3{66.5, 89};
+    QPointF b0{46, 33.5}, b1{35.5, 43}, b2{47, 70}, b3{66.5, 89};
+    QPointF at(double u, double v) const {
+        return Cubic(t0, t1, t2, t3, u) * (1 - v) + Cubic(b0, b1, b2, b3, u) * v;
+    }
+    QPainterPath outline() const {
+        QPainterPath path;
+        path.moveTo(t0);
+        path.cubicTo(t1, t2, t3);
+        path.cubicTo(b2, b1, b0);
+        path.closeSubpath();
+        return path;
+    }
+};
+
+// One feather on the wing frame: full width at its base u0, rounded tip at u1.
+QPainterPath Feather(const WingFrame& frame, double u0, double u1, double v, double halfWidth) {
+    constexpr int kSteps = 18;
+    QPainterPath path;
+    for (int i = 0; i <= kSteps; ++i) {
+        const double s = double(i) / kSteps;
+        const double p = halfWidth * std::sqrt(std::max(0.0, 1 - s * s));
+        const QPointF point = frame.at(u0 + (u1 - u0) * s, v - p);
+        if (i == 0) path.moveTo(point);
+        else path.lineTo(point);
+    }
+    for (int i = kSteps; i >= 0; --i) {
+        const double s = double(i) / kSteps;
+        const double p = halfWidth * std::sqrt(std::max(0.0, 1 - s * s));
+        path.lineTo(frame.at(u0 + (u1 - u0) * s, v + p));
+    }
+    path.closeSubpath();
+    return path;
+}
+
+struct Patches {
+    QList<QPainterPath> body;
+    QList<QPainterPath> wing;
+    bool covers(const QList<QPainterPath>& list, QPointF point) const {
+        return std::any_of(list.begin(), list.end(), [&](const QPainterPath& p) { return p.contains(point); });
+    }
+};
+
+Patches MakePatches(const Plumage& plumage, Rng& rng) {
+    Patches patches;
+    switch (plumage.pattern) {
+    case Plumage::Pattern::Plain:
+        break;
+    case Plumage::Pattern::DominantPied: {
+        // A few irregular clear patches on breast, belly and back, one or two on the wing.
+        const int count = 3 + rng.below(2);
+        for (int i = 0; i < count; ++i)
+            patches.body.append(Blob(QPointF(rng.range(30, 52), rng.range(45, 72)), rng.range(4.5, 8), 0.45, rng));
+        patches.body.append(Blob(QPointF(rng.range(44, 50), rng.range(31, 36)), rng.range(3, 4.5), 0.4, rng));
+        patches.wing.append(Blob(QPointF(rng.range(52, 58), rng.range(46, 58)), rng.range(5, 7), 0.45, rng));
+        if (rng.uniform() < 0.6)
+            patches.wing.append(Blob(QPointF(rng.range(58, 63), rng.range(70, 82)), rng.range(4, 6), 0.4, rng));
+        break;
+    }
+    case Plumage::Pattern::RecessivePied: {
+        // Large clear areas: most of the underside and much of the wing.
+        patches.body.append(Blob(QPointF(34, 56), 13, 0.25, rng, 11));
+        patches.body.append(Blob(QPointF(44, 68), 10, 0.3, rng, 11));
+        patches.body.append(Blob(QPointF(rng.range(47, 53), rng.range(32, 38)), 5, 0.35, rng));
+        patches.wing.append(Blob(QPointF(rng.range(50, 55), rng.range(44, 52)), rng.range(7, 9), 0.35, rng));
+        patches.wing.append(Blob(QPointF(rng.range(59, 64), rng.range(68, 80)), rng.range(7, 9), 0.35, rng));
+        break;
+    }
+    case Plumage::Pattern::Motley: {
+        for (int i = 0; i < 34; ++i)
+            patches.body.append(Blob(QPointF(rng.range(25, 60), rng.range(36, 76)), rng.range(1.1, 2.6), 0.5, rng, 7));
+        for (int i = 0; i < 16; ++i)
+            patches.wing.append(Blob(QPointF(rng.range(46, 65), rng.range(38, 84)), rng.range(1.2, 2.8), 0.5, rng, 7));
+        break;
+    }
+    }
+    return patches;
+}
+
+void FillRadial(QPainter& painter, const QPainterPath& area, QPointF centre, double radius, const QColor& color,
+                double solid, int alpha = 255, const QTransform& where = QTransform()) {
+    QRadialGradient gradient(centre, radius);
+    gradient.setColorAt(0, WithAlpha(color, alpha));
+    gradient.setColorAt(std::clamp(solid, 0.0, 0.99), WithAlpha(color, alpha));
+    gradient.setColorAt(1, WithAlpha(color, 0));
+    QBrush brush(gradient);
+    brush.setTransform(where);
+    painter.fillPath(area, brush);
+}
+
+void DrawTail(QPainter& painter, const Plumage& plumage) {
+    // Three overlapping tail feathers fanning slightly, the outer ones shorter.
+    const struct {
+        QPointF base, tip;
+        double width;
+    } feathers[] = {
+        {{55, 69}, {73.5, 94}, 4.2},
+        {{53, 71}, {66.5, 97.5}, 4.6},
+        {{54, 70}, {70.5, 97}, 5.0},
+    };
+    for (const auto& f : feathers) {
+        const QPointF axis = f.tip - f.base;
+        const double length = std::hypot(axis.x(), axis.y());
+        const QPointF n(-axis.y() / length, axis.x() / length);
+        QPainterPath path;
+        path.moveTo(f.base + n * f.width);
+        path.cubicTo(f.base + axis * 0.6 + n * f.width * 1.05, f.tip + n * f.width * 0.7 - axis * 0.05,
+                     f.tip + n * f.width * 0.2);
+        path.quadTo(f.tip + axis * 0.03, f.tip - n * f.width * 0.2);
+        path.cubicTo(f.tip - n * f.width * 0.7 - axis * 0.05, f.base + axis * 0.6 - n * f.width * 1.05,
+                     f.base - n * f.width);
+        path.closeSubpath();
+        QLinearGradient gradient(f.base, f.tip);
+        gradient.setColorAt(0, plumage.tail);
+        gradient.setColorAt(0.62, Mix(plumage.tail, plumage.tailTip, 0.35));
+        gradient.setColorAt(1, plumage.tailTip);
+        painter.setPen(QPen(WithAlpha(Shade(plumage.tailTip, 0.7), 150), 0.35));
+        painter.setBrush(gradient);
+        painter.drawPath(path);
+        // The shaft.
+        painter.setPen(QPen(WithAlpha(Shade(plumage.tail, 0.6), 110), 0.3));
+        painter.drawLine(f.base + axis * 0.1, f.tip - axis * 0.04);
+    }
+}
+
+void DrawBodyTexture(QPainter& painter, const QPainterPath& body, const Plumage& plumage) {
+    if (plumage.bodyScallops <= 0) return;
+    painter.save();
+    painter.setClipPath(body, Qt::IntersectClip);
+    const QColor edge = WithAlpha(plumage.edged == 1 ? plumage.wingEdge : Shade(plumage.body, 0.72),
+                                  int(255 * plumage.bodyScallops));
+    painter.setPen(QPen(edge, plumage.edged == 1 ? 0.55 : 0.35, Qt::SolidLine, Qt::RoundCap));
+    painter.setBrush(Qt::NoBrush);
+    // Rows of small arcs like the tips of overlapping contour feathers.
+    const double step = 3.1;
+    int row = 0;
+    for (double y = 36; y < 80; y += step * 0.8, ++row) {
+        for (double x = 18 + (row % 2) * step / 2; x < 66; x += step) {
+            QRectF arc(x - step / 2, y - step / 2, step, step);
+            painter.drawArc(arc, 200 * 16, 140 * 16);
+        }
+    }
+    painter.restore();
+}
+
+void DrawWing(QPainter& painter, const Plumage& plumage, const Patches& patches, Rng& rng) {
+    const WingFrame frame;
+    const QPainterPath outline = frame.outline();
+    QLinearGradient base(frame.at(0.5, 0), frame.at(0.5, 1));
+    base.setColorAt(0, Shade(plumage.wing, 0.8));
+    base.setColorAt(1, plumage.wing);
+    painter.setPen(Qt::NoPen);
+    painter.fillPath(outline, base);
+
+    painter.save();
+    painter.setClipPath(outline, Qt::IntersectClip);
+    auto draw = [&](double u0, double u1, double v, double halfWidth, const QColor& color) {
+        const QPainterPath feather = Feather(frame, u0, u1, v, halfWidth);
+        QColor fill = color;
+        const QPointF middle = frame.at(u0 + (u1 - u0) * 0.75, v);
+        if (patches.covers(patches.wing, middle)) fill = plumage.clear;
+        QLinearGradient gradient(frame.at(u0, v), frame.at(u1, v));
+        if (plumage.edged == 1) {
+            // Spangle: a light centre inside a broad dark edge.
+            gradient.setColorAt(0, Shade(fill, 0.9));
+            gradient.setColorAt(1, Shade(fill, 1.08));
+        } else {
+            gradient.setColorAt(0, Shade(fill, 0.82));
+            gradient.setColorAt(0.7, fill);
+            gradient.setColorAt(1, Shade(fill, 1.06));
+        }
+        const QColor edge = fill == plumage.clear ? Shade(plumage.clear, 0.82) : plumage.wingEdge;
+        painter.setPen(QPen(edge, plumage.edgeWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        painter.setBrush(gradient);
+        painter.drawPath(feather);
+    };
+    // From the tip to the shoulder, so that each row of coverts lies over the row before.
+    for (int k = 0; k < 5; ++k) draw(0.40, 1.03 - 0.055 * k, 0.30 + 0.1 * k, 0.24, plumage.flight);
+    const QColor secondary = Mix(plumage.flight, plumage.wing, 0.45);
+    for (int k = 0; k < 6; ++k) draw(0.28, 0.80 - 0.035 * k, 0.10 + 0.165 * k, 0.17, secondary);
+    for (int k = 0; k < 7; ++k) draw(0.16, 0.52 - 0.012 * k, 0.04 + 0.15 * k, 0.125, plumage.wing);
+    const QColor median = Mix(plumage.wing, plumage.body, 0.2);
+    for (int k = 0; k < 8; ++k) draw(0.07, 0.35 - 0.01 * k, 0.03 + 0.135 * k, 0.1, median);
+    const QColor lesser = Mix(plumage.wing, plumage.body, 0.45);
+    for (int row = 0; row < 3; ++row)
+        for (int k = 0; k < 9; ++k)
+            draw(0.0, 0.25 - 0.065 * row + 0.01 * rng.range(-1, 1), 0.02 + 0.12 * k + (row % 2) * 0.05, 0.075,
+                 lesser);
+    // Motley flecks fall across feathers.
+    if (plumage.pattern == Plumage::Pattern::Motley) {
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(WithAlpha(plumage.clear, 235));
+        for (const QPainterPath& fleck : patches.wing) painter.drawPath(fleck);
+    }
+    // Light from the upper front: the lower edge of the folded wing catches it.
+    QLinearGradient light(frame.at(0.4, 0), frame.at(0.4, 1));
+    light.setColorAt(0, QColor(0, 0, 0, 50));
+    light.setColorAt(0.55, QColor(0, 0, 0, 0));
+    light.setColorAt(1, QColor(255, 255, 255, 35));
+    painter.fillPath(outline, light);
+    painter.restore();
+    painter.setPen(QPen(WithAlpha(Shade(plumage.wing, 0.55), 120), 0.35));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawPath(outline);
+}
+
+void DrawHeadDetails(QPainter& painter, const Plumage& plumage) {
+    // Beak: the lower mandible first, the big hooked upper mandible over it.
+    QPainterPath lower;
+    lower.moveTo(28.5, 29.2);
+    lower.cubicTo(23.5, 29.2, 20.2, 31, 20.6, 33.6);
+    lower.cubicTo(22.2, 36.8, 26.5, 37.2, 30.2, 34.2);
+    lower.closeSubpath();
+    QLinearGradient lowerFill(QPointF(24, 29), QPointF(24, 37));
+    lowerFill.setColorAt(0, Shade(plumage.beak, 0.8));
+    lowerFill.setColorAt(1, Shade(plumage.beak, 0.62));
+    painter.setPen(QPen(WithAlpha(Shade(plumage.beak, 0.45), 160), 0.3));
+    painter.setBrush(lowerFill);
+    painter.drawPath(lower);
+
+    QPainterPath upper;
+    upper.moveTo(29.5, 15.6);
+    upper.cubicTo(22, 13.2, 15.4, 18.8, 15.7, 27.4);
+    upper.cubicTo(15.9, 31, 17, 33.6, 19.1, 35.2);
+    upper.cubicTo(18.8, 32.6, 20.1, 30.6, 23.2, 30.0);
+    upper.lineTo(29.8, 30.8);
+    upper.closeSubpath();
+    QLinearGradient upperFill(QPointF(18, 15), QPointF(27, 31));
+    upperFill.setColorAt(0, Shade(plumage.beak, 1.18));
+    upperFill.setColorAt(0.45, plumage.beak);
+    upperFill.setColorAt(1, Shade(plumage.beak, 0.72));
+    painter.setBrush(upperFill);
+    painter.drawPath(upper);
+    // Shine along the culmen and the nostril.
+    painter.setPen(QPen(QColor(255, 255, 255, 90), 0.9, Qt::SolidLine, Qt::RoundCap));
+    painter.drawArc(QRectF(18.5, 16.2, 14, 16), 100 * 16, 55 * 16);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(WithAlpha(Shade(plumage.beak, 0.4), 170));
+    painter.drawEllipse(QPointF(26.6, 17.6), 0.7, 0.55);
+
+    // The wide bare eye ring, then the eye.
+    const QPointF eye(31.2, 21.6);
+    QRadialGradient ring(eye + QPointF(-0.8, -0.8), 5);
+    ring.setColorAt(0, plumage.eyeRing);
+    ring.setColorAt(0.75, plumage.eyeRing);
+    ring.setColorAt(1, Shade(plumage.eyeRing, 0.86));
+    painter.setPen(QPen(WithAlpha(Shade(plumage.eyeRing, 0.6), 140), 0.3));
+    painter.setBrush(ring);
+    painter.drawEllipse(eye, 4.5, 4.3);
+    QRadialGradient iris(eye + QPointF(-0.5, -0.5), 2.5);
+    iris.setColorAt(0, Shade(plumage.eye, 1.35));
+    iris.setColorAt(1, Shade(plumage.eye, 0.75));
+    painter.setPen(QPen(QColor(20, 10, 5, 200), 0.25));
+    painter.setBrush(iris);
+    painter.drawEllipse(eye, 2.35, 2.35);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(10, 5, 3, 230));
+    painter.drawEllipse(eye, 1.15, 1.15);
+    painter.setBrush(QColor(255, 255, 255, 235));
+    painter.drawEllipse(eye + QPointF(-0.8, -0.9), 0.62, 0.62);
+}
+
+void DrawFeet(QPainter& painter, const Plumage& plumage) {
+    const QColor toe = plumage.feet;
+    for (double x : {43.5, 53.0}) {
+        for (double spread : {-1.6, 1.4}) {
+            QPainterPath path;
+            path.moveTo(x + spread * 0.3, 76.6);
+            path.cubicTo(x + spread, 78.2, x + spread * 1.2 - 0.6, 81.5, x + spread * 1.1 - 1.8, 83.2);
+            QPen pen(toe, 2.1, Qt::SolidLine, Qt::RoundCap);
+            painter.setPen(pen);
+            painter.setBrush(Qt::NoBrush);
+            painter.drawPath(path);
+            painter.setPen(QPen(WithAlpha(Shade(toe, 1.25), 120), 0.6, Qt::SolidLine, Qt::RoundCap));
+            painter.drawPath(path.translated(-0.4, -0.3));
+            // Claw.
+            painter.setPen(QPen(QColor(45, 40, 40), 0.8, Qt::SolidLine, Qt::RoundCap));
+            const QPointF end(x + spread * 1.1 - 1.8, 83.2);
+            painter.drawLine(end, end + QPointF(0.6, 1.1));
+        }
+    }
+}
+
+}  // namespace
+
+void DrawPerch(QPainter& painter, QPointF from, QPointF to, double thickness, std::uint64_t seed) {
+    Rng rng(seed ^ 0x5EEDull);
+    const QPointF axis = to - from;
+    const double length = std::hypot(axis.x(), axis.y());
+    const QPointF n(-axis.y() / length, axis.x() / length);
+    // A gently bowed branch.
+    QPainterPath path;
+    const QPointF bow = n * (thickness * 0.15);
+    path.moveTo(from - n * thickness / 2);
+    path.cubicTo(from + axis / 3 - n * thickness / 2 + bow, to - axis / 3 - n * thickness / 2 - bow,
+                 to - n * thickness / 2);
+    path.lineTo(to + n * thickness / 2);
+    path.cubicTo(to - axis / 3 + n * thickness / 2 - bow, from + axis / 3 + n * thickness / 2 + bow,
+                 from + n * thickness / 2);
+    path.closeSubpath();
+    const QPointF middle = (from + to) / 2;
+    QLinearGradient bark(middle - n * thickness / 2, middle + n * thickness / 2);
+    bark.setColorAt(0, Hex("#a78459"));
+    bark.setColorAt(0.35, Hex("#8a6a44"));
+    bark.setColorAt(1, Hex("#4a3420"));
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(bark);
+    painter.drawPath(path);
+    painter.save();
+    painter.setClipPath(path, Qt::IntersectClip);
+    for (int i = 0; i < int(length / 2.2); ++i) {
+        const double t = rng.uniform();
+        const double across = rng.range(-0.42, 0.42) * thickness;
+        const QPointF start = from + axis * t + n * across;
+        const double run = rng.range(3, 9);
+        QColor line = rng.uniform() < 0.7 ? QColor(60, 40, 22, 110) : QColor(200, 170, 125, 90);
+        painter.setPen(QPen(line, rng.range(0.2, 0.45), Qt::SolidLine, Qt::RoundCap));
+        painter.drawLine(start, start + axis / length * run + n * rng.range(-0.3, 0.3));
+    }
+    for (int i = 0; i < 3; ++i) {
+        const QPointF knot = from + axis * rng.range(0.1, 0.9) + n * rng.range(-0.15, 0.15) * thickness;
+        QRadialGradient g(knot, thickness * 0.3);
+        g.setColorAt(0, QColor(50, 32, 18, 160));
+        g.setColorAt(0.5, QColor(80, 56, 32, 90));
+        g.setColorAt(1, QColor(80, 56, 32, 0));
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(g);
+        painter.drawEllipse(knot, thickness * 0.45, thickness * 0.25);
+    }
+    painter.restore();
+}
+
+void DrawLovebird(QPainter& painter, const Plumage& plumage, const QRectF& target, const BirdPose& pose,
+                  const QRectF& view) {
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    const double fit = std::min(target.width() / view.width(), target.height() / view.height());
+    painter.translate(target.center());
+    painter.scale(fit, fit);
+    painter.translate(-view.center());
+    const QTransform scene = painter.transform();
+
+    QTransform bird;
+    bird.translate(kFeet.x() + pose.dx, kFeet.y() + pose.dy);
+    bird.rotate(pose.mirror ? -pose.tilt : pose.tilt);
+    bird.scale(pose.mirror ? -pose.scale : pose.scale, pose.scale);
+    bird.translate(-kFeet.x(), -kFeet.y());
+    QTransform head;
+    head.translate(kNeck.x(), kNeck.y());
+    head.rotate(pose.headTilt);
+    head.translate(-kNeck.x(), -kNeck.y());
+
+    Rng rng(pose.seed);
+    const Patches patches = MakePatches(plumage, rng);
+
+    painter.setTransform(bird * scene);
+    DrawTail(painter, plumage);
+
+    if (pose.perch) {
+        QTransform perch;
+        perch.translate(kFeet.x() + pose.dx, kFeet.y() + pose.dy);
+        perch.rotate(pose.perchTilt);
+        perch.translate(-kFeet.x() - pose.dx, -kFeet.y() - pose.dy);
+        painter.setTransform(perch * scene);
+        const double reach = std::max(view.width(), 100.0) * 2;
+        DrawPerch(painter, QPointF(kFeet.x() - reach, 81.5 + pose.dy), QPointF(kFeet.x() + reach, 81.5 + pose.dy),
+                  6.5, pose.seed);
+    }
+
+    painter.setTransform(bird * scene);
+    const QPainterPath headPath = head.map(HeadPath());
+    const QPainterPath body = BodyPath();
+    const QPainterPath silhouette = Union(body, headPath);
+
+    // Body: darker back, lighter breast, a soft light from the upper front.
+    QLinearGradient shade(QPointF(60, 42), QPointF(27, 58));
+    shade.setColorAt(0, Shade(plumage.body, 0.8));
+    shade.setColorAt(0.45, plumage.body);
+    shade.setColorAt(1, plumage.breast);
+    painter.setPen(Qt::NoPen);
+    painter.fillPath(silhouette, shade);
+
+    painter.save();
+    painter.setClipPath(silhouette, Qt::IntersectClip);
+    DrawBodyTexture(painter, body, plumage);
+    if (plumage.pattern != Plumage::Pattern::Plain) {
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(plumage.pattern == Plumage::Pattern::Motley ? WithAlpha(plumage.clear, 235) : plumage.clear);
+        for (const QPainterPath& patch : patches.body) painter.drawPath(patch);
+    }
+    // Rump, at the lower back where wing and tail meet.
+    FillRadial(painter, silhouette, QPointF(60.5, 65), 9, plumage.rump, 0.45);
+    // Mask: golden glow on breast and nape under the orange-red face, olive crown.
+    FillRadial(painter, silhouette, QPointF(28, 40.5), 13.5, plumage.maskFade, 0.35, 235);
+    FillRadial(painter, silhouette, QPointF(47, 27), 10.5, plumage.maskFade, 0.3, 215, head);
+    FillRadial(painter, silhouette, QPointF(39, 15.5), 9.5, plumage.crown, 0.35, 215, head);
+    FillRadial(painter, silhouette, QPointF(25.5, 25), 15.5, plumage.mask, 0.5, 255, head);
+    // Light on the forehead and the crown.
+    FillRadial(painter, silhouette, QPointF(31, 16), 9, QColor(255, 255, 255), 0.0, 55, head);
+    FillRadial(painter, silhouette, QPointF(32, 46), 16, QColor(255, 255, 255), 0.0, 40);
+    painter.restore();
+
+    painter.setPen(QPen(WithAlpha(Shade(plumage.body, 0.55), 110), 0.35));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawPath(silhouette);
+
+    DrawWing(painter, plumage, patches, rng);
+
+    painter.setTransform(head * bird * scene);
+    DrawHeadDetails(painter, plumage);
+    painter.setTransform(bird * scene);
+    if (pose.perch) DrawFeet(painter, plumage);
+    painter.restore();
+}
+
+}  // namespace assets

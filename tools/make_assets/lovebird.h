@@ -1,0 +1,59 @@
+#pragma once
+// One parametric painter for a Fischer's lovebird perched in side view. Every bird in the pictures is
+// drawn by it; a variety changes only the colours and patterns in Plumage.
+
+#include <QColor>
+#include <QPainter>
+#include <QRectF>
+#include <cstdint>
+
+namespace assets {
+
+struct Plumage {
+    QColor body;        // breast, belly and back
+    QColor breast;      // the lighter front of the body
+    QColor wing;        // wing coverts
+    QColor wingEdge;    // the fine edge of each wing feather
+    QColor flight;      // primaries and secondaries
+    QColor rump;
+    QColor tail;
+    QColor tailTip;
+    QColor mask;        // forehead, cheeks and throat
+    QColor maskFade;    // the glow where the mask runs into nape and breast
+    QColor crown;
+    QColor beak;
+    QColor eye;
+    QColor eyeRing;
+    QColor feet;
+    QColor clear;       // colour of pied and motley patches
+
+    enum class Pattern { Plain, DominantPied, RecessivePied, Motley };
+    Pattern pattern = Pattern::Plain;
+    int edged = 0;           // 0 none, 1 dark-edged feathers (single factor), 2 nearly clear (double factor)
+    double edgeWidth = 0.35; // feather edge line width in bird units
+    double bodyScallops = 0.08; // opacity of the feather texture on the body
+};
+
+struct BirdPose {
+    double tilt = 0;          // degrees, about the feet; positive leans the head back
+    double scale = 1;
+    double dx = 0, dy = 0;    // offset in bird units
+    bool mirror = false;      // false: facing left (beak to the left)
+    bool perch = true;
+    double perchTilt = 0;     // degrees
+    double headTilt = 0;      // degrees, about the neck
+    std::uint64_t seed = 1;   // pied patches and perch bark
+};
+
+// Bird units: the bird stands in a 100 x 100 square, perch top at y = 79. view selects the part of
+// that square mapped onto target (kept in proportion, centred), e.g. a close-up of the head.
+inline const QRectF kWholeBird(0, 0, 100, 100);
+inline const QRectF kHeadView(8, 4, 52, 44);
+
+void DrawLovebird(QPainter& painter, const Plumage& plumage, const QRectF& target, const BirdPose& pose,
+                  const QRectF& view = kWholeBird);
+
+// A branch in bird units between two points, with bark and a soft underside.
+void DrawPerch(QPainter& painter, QPointF from, QPointF to, double thickness, std::uint64_t seed);
+
+}  // namespace assets

@@ -1,0 +1,75 @@
+// Developer's tool: opens windows of the program as the user would and, on request, photographs the
+// screen, so that layouts can be looked at under a real X server.
+//
+//   show_window [--cock N] [--hen N] [--compute] [--grid] [--shot FILE] [--after MS] FORM...
+//
+// FORM is a window number (1 for the calculator). --cock/--hen choose list positions in the
+// calculator, --compute presses its compute picture, --grid shows its grid panel.
+
+#include <QApplication>
+#include <QPixmap>
+#include <QScreen>
+#include <QTimer>
+
+#include "screens/program.h"
+#include "windows/controls.h"
+#include "windows/message.h"
+#include "windows/registry.h"
+
+namespace {
+
+void Choose(forms::Form* calculator, const char* list, int position) {
+    auto* combo = calculator->control<forms::ComboBox>(QString::fromLatin1(list));
+    if (!combo) return;
+    combo->setCurrentIndex(position);
+    Q_EMIT combo->activated(position);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    ApplyProgramStyle();
+    forms::SetMessageSeam([](const QString&, const QString&) {});
+    DefineProgramWindows();
+    auto& registry = forms::Registry::instance();
+
+    QString shot;
+    int after = 1500;
+    int cock = -1, hen = -1;
+    bool compute = false, grid = false;
+    QList<int> windows;
+    const QStringList args = QCoreApplication::arguments();
+    for (int i = 1; i < args.size(); ++i) {
+        const QString& arg = args[i];
+        if (arg == "--shot" && i + 1 < args.size()) shot = args[++i];
+        else if (arg == "--after" && i + 1 < args.size()) after = args[++i].toInt();
+        else if (arg == "--cock" && i + 1 < args.size()) cock = args[++i].toInt();
+        else if (arg == "--hen" && i + 1 < args.size()) hen = args[++i].toInt();
+        else if (arg == "--compute") compute = true;
+        else if (arg == "--grid") grid = true;
+        else windows << arg.toInt();
+    }
+    for (int number : windows) {
+        if (number < 1 || number > forms::kFormCount) continue;
+        registry.open(static_cast<forms::FormId>(number));
+    }
+    if (forms::Form* calculator = registry.find(forms::FormId::Form1)) {
+        if (cock >= 0) Choose(calculator, "Combo17", cock);
+        if (hen >= 0) Choose(calculator, "Combo1", hen);
+        if (compute) {
+            if (auto* image = calculator->control<forms::Image>(QStringLiteral("Image2"))) Q_EMIT image->clicked();
+        }
+        if (grid) {
+            if (auto* label = calculator->control<forms::Label>(QStringLiteral("Label22"))) Q_EMIT label->clicked();
+        }
+        if (windows.contains(1)) registry.open(forms::FormId::Form1);
+    }
+    if (!shot.isEmpty()) {
+        QTimer::singleShot(after, [shot] {
+            if (QScreen* screen = QGuiApplication::primaryScreen()) screen->grabWindow(0).save(shot);
+            QCoreApplication::quit();
+        });
+    }
+    return QApplication::exec();
+}
