@@ -11,6 +11,7 @@
 // and runs its load step.
 void AttachForm1(forms::Form& form);
 void AttachForm2(forms::Form& form);
+void AttachForm4(forms::Form& form);
 void AttachForm8(forms::Form& form);
 void AttachForm13(forms::Form& form);
 
@@ -25,6 +26,7 @@ struct ProgramWindow {
 constexpr ProgramWindow kProgramWindows[] = {
     {forms::FormId::Form1, &AttachForm1},
     {forms::FormId::Form2, &AttachForm2},
+    {forms::FormId::Form4, &AttachForm4},
     {forms::FormId::Form8, &AttachForm8},
     {forms::FormId::Form13, &AttachForm13},
 };

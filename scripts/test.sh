@@ -13,7 +13,7 @@ cmake --build build -j "$jobs"
 cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DRESHLAN_WERROR=ON -DRESHLAN_SANITIZE=ON \
     -DRESHLAN_BENCHMARKS=OFF -DRESHLAN_TOOLS=OFF > /dev/null
 cmake --build build-sanitize -j "$jobs"
-# Leaks inside the system's font and GL libraries are not ours to report.
+# fontconfig keeps its caches to the end of the process: not ours to report.
 (cd build-sanitize && QT_QPA_PLATFORM=offscreen \
     ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 LSAN_OPTIONS=suppressions="$PWD/../tests/lsan.supp" \
     UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 ctest --output-on-failure -j "$jobs")

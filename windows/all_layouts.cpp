@@ -7,6 +7,7 @@ namespace {
 constexpr LayoutEntry kLayouts[] = {
     {FormId::Form1, &kForm1Layout},
     {FormId::Form2, &kForm2Layout},
+    {FormId::Form4, &kForm4Layout},
     {FormId::Form8, &kForm8Layout},
     {FormId::Form13, &kForm13Layout},
 };

@@ -327,6 +327,7 @@ void ComboBox::appendItem(const QString& text) {
     if (noneChosen && currentIndex() >= 0) {
         setCurrentIndex(-1);
         setEditText(shown);
+        lineEdit()->setCursorPosition(0);
     }
 }
 

@@ -214,7 +214,7 @@ private Q_SLOTS:
         QTemporaryFile wave(QCoreApplication::applicationDirPath() + "/wave_XXXXXX.dll");
         QVERIFY(wave.open());
         QByteArray samples(8000, '\0');
-        auto le32 = [](quint32 v) { return QByteArray::fromRawData(reinterpret_cast<const char*>(&v), 4); };
+        auto le32 = [](quint32 v) { return QByteArray(reinterpret_cast<const char*>(&v), 4); };
         QByteArray header = "RIFF" + le32(36 + samples.size()) + "WAVEfmt " + le32(16);
         header += QByteArray::fromHex("01000100401f0000803e000002001000");  // PCM, mono, 8000 Hz, 16 bit
         header += "data" + le32(samples.size());

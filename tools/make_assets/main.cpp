@@ -1,0 +1,149 @@
+// Writes every picture that the window layouts name, and the two sounds, into the assets folder.
+//
+//   make_assets [--out DIR] [--only TEXT] [--contact-sheet FILE.png]
+//
+// DIR defaults to the source tree's assets folder. The output is the same bytes on every run.
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QSet>
+#include <QTextStream>
+#include <cstdio>
+
+#include "contact_sheet.h"
+#include "image_io.h"
+#include "lettering.h"
+#include "picture_set.h"
+#include "sounds.h"
+
+namespace {
+
+QTextStream& Err() {
+    static QTextStream stream(stderr);
+    return stream;
+}
+
+// Writes only when the bytes differ, so that unchanged files keep their times.
+bool WriteFile(const QString& path, const QByteArray& bytes, int& written) {
+    QFile existing(path);
+    if (existing.open(QIODevice::ReadOnly) && existing.readAll() == bytes) return true;
+    existing.close();
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size()) {
+        Err() << "cannot write " << path << "\n";
+        return false;
+    }
+    ++written;
+    return true;
+}
+
+QByteArray Encode(const assets::PictureJob& job, const assets::Painter& painter) {
+    const auto draw = [&](QSize size) {
+        return [&, size](QPainter& p, QSize) {
+            assets::PictureJob sized = job;
+            sized.size = size;
+            painter(p, sized);
+        };
+    };
+    const QString suffix = QFileInfo(job.path).suffix().toLower();
+    if (suffix == QLatin1String("png")) return assets::EncodePng(job.size, draw(job.size));
+    if (suffix == QLatin1String("svg")) return assets::EncodeSvg(job.size, draw(job.size), job.path);
+    if (suffix == QLatin1String("ico")) {
+        // The icon painter draws at whatever size it is given: 32 and 16 pixels.
+        return assets::EncodeIco({QSize(32, 32), QSize(16, 16)}, [&](QPainter& p, QSize size) {
+            assets::PictureJob sized = job;
+            sized.size = size;
+            painter(p, sized);
+        });
+    }
+    return {};
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+
+    QString out = QFileInfo(QStringLiteral(__FILE__)).absolutePath() + QStringLiteral("/../../assets");
+    QString only, sheet;
+    const QStringList args = app.arguments();
+    for (qsizetype i = 1; i < args.size(); ++i) {
+        const QString& arg = args[i];
+        if (arg == QLatin1String("--out") && i + 1 < args.size()) out = args[++i];
+        else if (arg == QLatin1String("--only") && i + 1 < args.size()) only = args[++i];
+        else if (arg == QLatin1String("--contact-sheet") && i + 1 < args.size()) sheet = args[++i];
+        else {
+            Err() << "usage: make_assets [--out DIR] [--only TEXT] [--contact-sheet FILE.png]\n";
+            return 2;
+        }
+    }
+    out = QDir::cleanPath(out);
+
+    bool ok = true;
+    if (!sheet.isEmpty()) {
+        int written = 0;
+        ok = WriteFile(sheet, assets::EncodePng(assets::ContactSheet()), written);
+        if (only.isEmpty()) return ok && assets::UnjoinedTexts().isEmpty() ? 0 : 1;
+    }
+
+    QStringList errors;
+    const QList<assets::PictureJob> jobs = assets::CollectPictureJobs(errors);
+    assets::PainterRegistry registry;
+    assets::RegisterForm1Pictures(registry);
+    assets::RegisterForm2Pictures(registry);
+    assets::RegisterForm13Pictures(registry);
+
+    QStringList missing;
+    for (const assets::PictureJob& job : jobs)
+        if (!registry.find(job)) missing.append(job.path);
+    if (!missing.isEmpty()) {
+        Err() << "no painter for " << missing.size() << " picture(s) named in the layouts:\n";
+        for (const QString& path : missing) Err() << "  " << path << "\n";
+        return 1;
+    }
+
+    int written = 0, made = 0;
+    QSet<QString> produced;
+    for (const assets::PictureJob& job : jobs) {
+        if (!only.isEmpty() && !job.path.contains(only)) continue;
+        const QByteArray bytes = Encode(job, *registry.find(job));
+        if (bytes.isEmpty()) {
+            errors.append(QStringLiteral("cannot encode %1").arg(job.path));
+            continue;
+        }
+        const QString path = out + QStringLiteral("/pictures/") + job.path;
+        produced.insert(QFileInfo(path).absoluteFilePath());
+        ok = WriteFile(path, bytes, written) && ok;
+        ++made;
+    }
+    if (only.isEmpty() || QStringLiteral("sounds").contains(only)) {
+        ok = WriteFile(out + QStringLiteral("/sounds/2.dll"), assets::StartChime(), written) && ok;
+        ok = WriteFile(out + QStringLiteral("/sounds/1.DLL"), assets::SlideShowMusic(), written) && ok;
+    }
+
+    if (only.isEmpty()) {
+        // Pictures that no layout names any more are left alone but named, for whoever cleans up.
+        QDir pictures(out + QStringLiteral("/pictures"));
+        const QStringList files = [&] {
+            QStringList list;
+            for (const QFileInfo& dir : pictures.entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot))
+                for (const QFileInfo& file : QDir(dir.absoluteFilePath()).entryInfoList(QDir::Files))
+                    list.append(file.absoluteFilePath());
+            for (const QFileInfo& file : pictures.entryInfoList(QDir::Files)) list.append(file.absoluteFilePath());
+            return list;
+        }();
+        for (const QString& file : files)
+            if (!produced.contains(file)) Err() << "not named by any layout: " << file << "\n";
+    }
+
+    const QStringList unjoined = assets::UnjoinedTexts();
+    for (const QString& text : unjoined) errors.append(QStringLiteral("Arabic not joined: ") + text);
+    for (const QString& error : errors) Err() << error << "\n";
+    Err() << made << " pictures made, " << written << " files changed in " << out << "\n";
+    Err().flush();
+    return ok && errors.isEmpty() ? 0 : 1;
+}

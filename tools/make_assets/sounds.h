@@ -1,0 +1,11 @@
+#pragma once
+// The program's two sounds, synthesised: the start chime and the studio's slide-show music.
+
+#include <QByteArray>
+
+namespace assets {
+
+QByteArray StartChime();      // "2.dll": about 1.6 seconds
+QByteArray SlideShowMusic();  // "1.DLL": about 32 seconds
+
+}  // namespace assets

@@ -1,0 +1,25 @@
+#pragma once
+// The stock pictures of the 104 varieties: one portrait per picture control that the catalogue names.
+
+#include <QList>
+#include <QPainter>
+#include <QSize>
+#include <QString>
+
+#include "genes.h"
+
+namespace assets {
+
+QString WordingOf(int row);                      // the male list wording
+Genes GenesOfRow(int row);                        // from the cock's gamete codes
+QString StockPictureOf(int row);                  // "" for the void rows
+QList<int> RowsShowing(const QString& control);   // rows whose picture is control, in row order
+
+// A variety's portrait: the bird on a perch before a soft background, posed a little differently per row.
+void DrawVarietyPortrait(QPainter& painter, QSize size, int row);
+
+// A soft studio background; light when the bird is dark and the other way round.
+void DrawSoftBackground(QPainter& painter, const QRectF& rect, std::uint64_t seed, bool lightBird);
+bool IsLightBird(const Plumage& plumage);
+
+}  // namespace assets
