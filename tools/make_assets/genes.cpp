@@ -180,16 +180,17 @@ Plumage PlumageFor(const Genes& g) {
         p.bodyScallops = 0.5;
     } else if (g.edged >= 2) {
         const QColor tint = p.body;
-        p.body = Mix(clear, tint, 0.14);
-        p.breast = Mix(clear, tint, 0.08);
-        p.wing = Mix(clear, tint, 0.12);
-        p.wingEdge = Mix(clear, tint, 0.38);
+        p.body = Mix(clear, tint, 0.24);
+        p.breast = Mix(clear, tint, 0.15);
+        p.wing = Mix(clear, tint, 0.18);
+        p.wingEdge = Mix(clear, tint, 0.6);
+        p.edgeWidth = 0.6;
         p.flight = Mix(clear, p.flight, 0.2);
         p.tail = Mix(clear, p.tail, 0.25);
         p.tailTip = Mix(clear, p.tailTip, 0.3);
         p.rump = Mix(clear, p.rump, 0.35);
         p.crown = Mix(clear, p.crown, 0.3);
-        p.bodyScallops = 0.1;
+        p.bodyScallops = 0.3;
     }
     if (g.motley >= 2) p.pattern = Plumage::Pattern::Motley;
     if (g.recessivePied >= 2) p.pattern = Plumage::Pattern::RecessivePied;

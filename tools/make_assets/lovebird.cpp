@@ -21,22 +21,11 @@ QPointF Cubic(QPointF p0, QPointF p1, QPointF p2, QPointF p3, double t) {
     return p0 * (u * u * u) + p1 * (3 * u * u * t) + p2 * (3 * u * t * t) + p3 * (t * t * t);
 }
 
-double SignedArea(const QPainterPath& path) {
-    const QPolygonF polygon = path.toFillPolygon();
-    double area = 0;
-    for (qsizetype i = 0; i + 1 < polygon.size(); ++i)
-        area += polygon[i].x() * polygon[i + 1].y() - polygon[i + 1].x() * polygon[i].y();
-    return area / 2;
-}
-
-// Union without boolean operations (which flatten curves): both outlines turn the same way and the
-// winding rule fills their overlap once.
+// Boolean operations flatten curves at a fixed tolerance, so they run on an enlarged copy.
 QPainterPath Union(const QPainterPath& a, const QPainterPath& b) {
-    QPainterPath result = a;
-    const bool same = (SignedArea(a) > 0) == (SignedArea(b) > 0);
-    result.addPath(same ? b : b.toReversed());
-    result.setFillRule(Qt::WindingFill);
-    return result;
+    constexpr double kZoom = 16;
+    const QTransform up = QTransform::fromScale(kZoom, kZoom), down = QTransform::fromScale(1 / kZoom, 1 / kZoom);
+    return down.map(up.map(a).united(up.map(b)).simplified());
 }
 
 QPainterPath HeadPath() {
@@ -50,7 +39,7 @@ QPainterPath BodyPath() {
     path.moveTo(26.5, 33);
     path.cubicTo(20.5, 43, 23, 61, 35, 71.5);   // breast down to the belly
     path.cubicTo(41, 76.5, 49, 78.5, 56, 77);   // belly to the vent
-    path.cubicTo(62.5, 70, 62.5, 50, 55.5, 38); // up the back
+    path.cubicTo(66, 72, 64, 50, 55.5, 38); // up the back, the rump bulging above the tail
     path.cubicTo(52, 32, 46, 29, 40, 29.5);     // nape into the head
     path.closeSubpath();
     return path;
@@ -59,7 +48,7 @@ QPainterPath BodyPath() {
 // The folded wing: a frame (u along the wing from shoulder to tip, v across it from the back edge to
 // the lower edge) on which the feather rows are laid.
 struct WingFrame {
-    QPointF t0{46, 33.5}, t1{58.5, 37}, t2{65.5, 59}, t3{66.5, 89};
+    QPointF t0{46, 33.5}, t1{57, 37}, t2{60, 58}, t3{66.5, 89};
     QPointF b0{46, 33.5}, b1{35.5, 43}, b2{47, 70}, b3{66.5, 89};
     QPointF at(double u, double v) const {
         return Cubic(t0, t1, t2, t3, u) * (1 - v) + Cubic(b0, b1, b2, b3, u) * v;
@@ -188,7 +177,7 @@ void DrawBodyTexture(QPainter& painter, const QPainterPath& body, const Plumage&
     if (plumage.bodyScallops <= 0) return;
     painter.save();
     painter.setClipPath(body, Qt::IntersectClip);
-    const QColor edge = WithAlpha(plumage.edged == 1 ? plumage.wingEdge : Shade(plumage.body, 0.72),
+    const QColor edge = WithAlpha(plumage.edged > 0 ? plumage.wingEdge : Shade(plumage.body, 0.72),
                                   int(255 * plumage.bodyScallops));
     painter.setPen(QPen(edge, plumage.edged == 1 ? 0.55 : 0.35, Qt::SolidLine, Qt::RoundCap));
     painter.setBrush(Qt::NoBrush);
@@ -443,16 +432,19 @@ void DrawLovebird(QPainter& painter, const Plumage& plumage, const QRectF& targe
 
     painter.save();
     painter.setClipPath(silhouette, Qt::IntersectClip);
-    DrawBodyTexture(painter, body, plumage);
     if (plumage.pattern != Plumage::Pattern::Plain) {
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(plumage.pattern == Plumage::Pattern::Motley ? WithAlpha(plumage.clear, 235) : plumage.clear);
-        for (const QPainterPath& patch : patches.body) painter.drawPath(patch);
+        // Clear patches with a soft border, where coloured and clear feathers overlap.
+        for (const QPainterPath& patch : patches.body) {
+            painter.setPen(QPen(WithAlpha(plumage.clear, 110), 1.4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+            painter.setBrush(plumage.pattern == Plumage::Pattern::Motley ? WithAlpha(plumage.clear, 235) : plumage.clear);
+            painter.drawPath(patch);
+        }
     }
+    DrawBodyTexture(painter, body, plumage);
     // Rump, at the lower back where wing and tail meet.
-    FillRadial(painter, silhouette, QPointF(60.5, 65), 9, plumage.rump, 0.45);
+    FillRadial(painter, silhouette, QPointF(63.5, 69), 9, plumage.rump, 0.62);
     // Mask: golden glow on breast and nape under the orange-red face, olive crown.
-    FillRadial(painter, silhouette, QPointF(28, 40.5), 13.5, plumage.maskFade, 0.35, 235);
+    FillRadial(painter, silhouette, QPointF(28, 40.5), 15, plumage.maskFade, 0.2, 230);
     FillRadial(painter, silhouette, QPointF(47, 27), 10.5, plumage.maskFade, 0.3, 215, head);
     FillRadial(painter, silhouette, QPointF(39, 15.5), 9.5, plumage.crown, 0.35, 215, head);
     FillRadial(painter, silhouette, QPointF(25.5, 25), 15.5, plumage.mask, 0.5, 255, head);
@@ -470,7 +462,7 @@ void DrawLovebird(QPainter& painter, const Plumage& plumage, const QRectF& targe
     painter.setTransform(head * bird * scene);
     DrawHeadDetails(painter, plumage);
     painter.setTransform(bird * scene);
-    if (pose.perch) DrawFeet(painter, plumage);
+    if (pose.feet) DrawFeet(painter, plumage);
     painter.restore();
 }
 

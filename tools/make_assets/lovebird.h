@@ -39,7 +39,8 @@ struct BirdPose {
     double scale = 1;
     double dx = 0, dy = 0;    // offset in bird units
     bool mirror = false;      // false: facing left (beak to the left)
-    bool perch = true;
+    bool perch = true;        // draw a branch under the bird
+    bool feet = true;         // draw the toes gripping the branch (also on a branch drawn by the caller)
     double perchTilt = 0;     // degrees
     double headTilt = 0;      // degrees, about the neck
     std::uint64_t seed = 1;   // pied patches and perch bark

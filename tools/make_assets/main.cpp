@@ -99,7 +99,7 @@ int main(int argc, char** argv) {
 
     QStringList missing;
     for (const assets::PictureJob& job : jobs)
-        if (!registry.find(job)) missing.append(job.path);
+        if (!registry.find(job) && (only.isEmpty() || job.path.contains(only))) missing.append(job.path);
     if (!missing.isEmpty()) {
         Err() << "no painter for " << missing.size() << " picture(s) named in the layouts:\n";
         for (const QString& path : missing) Err() << "  " << path << "\n";

@@ -1,0 +1,35 @@
+#pragma once
+// Shared pieces of the program's pictures: button faces, small icons, the sex signs, frames, banners.
+
+#include <QColor>
+#include <QPainter>
+#include <QRectF>
+
+namespace assets {
+
+// A raised, glossy face with rounded corners; base is the face colour.
+void DrawButtonFace(QPainter& painter, const QRectF& rect, const QColor& base, double radius);
+
+// Small icons drawn to fit rect (square-ish), for the faces of the link buttons.
+void DrawDocumentIcon(QPainter& painter, const QRectF& rect);   // a folded-corner sheet with lines
+void DrawPageIcon(QPainter& painter, const QRectF& rect);       // an open book page
+void DrawNotepadIcon(QPainter& painter, const QRectF& rect);    // a spiral-bound pad with a pencil
+void DrawStrandIcon(QPainter& painter, const QRectF& rect);     // a twisted double strand
+void DrawSexSignsIcon(QPainter& painter, const QRectF& rect);   // the male and female signs linked
+
+// The sex signs on their own: circle with an arrow (male), circle with a cross (female).
+void DrawMaleSign(QPainter& painter, const QRectF& rect, const QColor& circle, const QColor& arrow, double width);
+void DrawFemaleSign(QPainter& painter, const QRectF& rect, const QColor& circle, const QColor& cross, double width);
+
+// A thin double rule frame in gold with small diamonds at the corners.
+void DrawOrnamentFrame(QPainter& painter, const QRectF& rect, const QColor& color, double width);
+// A small eight-pointed star, the ornament of Arabic title lines.
+void DrawStar(QPainter& painter, QPointF centre, double radius, const QColor& color);
+// A horizontal gold gradient for lettering.
+QBrush GoldBrush(const QRectF& rect);
+// A ribbon banner with folded ends across rect.
+void DrawRibbon(QPainter& painter, const QRectF& rect, const QColor& base);
+// A photograph's white border with a soft shadow, around rect.
+void DrawPhotoFrame(QPainter& painter, const QRectF& rect, double border);
+
+}  // namespace assets

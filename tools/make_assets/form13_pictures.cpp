@@ -1,0 +1,4 @@
+#include "picture_set.h"
+namespace assets {
+void RegisterForm13Pictures(PainterRegistry&) {}
+}

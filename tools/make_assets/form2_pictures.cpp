@@ -1,0 +1,4 @@
+#include "picture_set.h"
+namespace assets {
+void RegisterForm2Pictures(PainterRegistry&) {}
+}
