@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "catalogue/catalogue.h"
+#include "catalogue/catalogue_text.h"
 #include "mating/grid_boxes.h"
 #include "windows/registry.h"
 
@@ -21,8 +22,6 @@ struct ParentSelection {
     GridBoxes grid;
     std::array<forms::Image*, kVarietyCount> stockPictures{};   // by catalogue row; nullptr = none
 };
-
-QString FromView(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 // Both lists throw the last result away before writing their side's codes.
 void EmptyResultAndCells(const ParentSelection& selection) {
@@ -41,7 +40,7 @@ void SelectParent(const ParentSelection& selection, ParentSide side) {
     const int position = list ? list->listIndex() : -1;
     const std::optional<Variety> variety = LookupVariety(position, side);
     if (!variety) return;
-    for (int slot = 0; slot < 4; ++slot) SetBoxText(boxes[slot], FromView(variety->slots[slot]));
+    for (int slot = 0; slot < 4; ++slot) SetBoxText(boxes[slot], CatalogueText(variety->slots[slot]));
     // The display shares the stock picture; a variety without one leaves the display as it is.
     forms::Image* stock = selection.stockPictures[position];
     if (stock && display && stock->picture()) display->setPicture(stock->picture());
@@ -56,10 +55,10 @@ void OnForm1Load(forms::Form& form, const ParentSelection& selection) {
     form.hide();
     if (selection.maleList)
         for (int position = 0; position < kVarietyCount; ++position)
-            selection.maleList->appendItem(FromView(LookupVariety(position, ParentSide::Cock)->wording));
+            selection.maleList->appendItem(CatalogueText(LookupVariety(position, ParentSide::Cock)->wording));
     if (selection.femaleList)
         for (int position = 0; position < kVarietyCount; ++position)
-            selection.femaleList->appendItem(FromView(LookupVariety(position, ParentSide::Hen)->wording));
+            selection.femaleList->appendItem(CatalogueText(LookupVariety(position, ParentSide::Hen)->wording));
 }
 
 }  // namespace
@@ -74,7 +73,7 @@ void AttachForm1(forms::Form& form) {
     selection->grid = FindGridBoxes(form);
     for (int position = 0; position < kVarietyCount; ++position) {
         const std::string_view picture = LookupVariety(position, ParentSide::Cock)->picture;
-        if (!picture.empty()) selection->stockPictures[position] = form.control<forms::Image>(FromView(picture));
+        if (!picture.empty()) selection->stockPictures[position] = form.control<forms::Image>(CatalogueText(picture));
     }
     if (selection->maleList)
         QObject::connect(selection->maleList, &forms::ComboBox::clicked, &form,

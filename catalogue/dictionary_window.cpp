@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "catalogue/catalogue.h"
+#include "catalogue/catalogue_text.h"
 #include "windows/controls.h"
 #include "windows/form.h"
 
@@ -19,13 +20,11 @@ struct DictionaryControls {
     forms::Label* code = nullptr;                // Label1
 };
 
-QString FromView(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
-
 void OnForm13Load(const DictionaryControls& controls) {
     // Unsorted and in catalogue order, so that a list position is the catalogue row.
     for (int position = 0; position < kVarietyCount; ++position)
         if (const std::optional<Variety> variety = LookupVariety(position, ParentSide::Cock))
-            controls.list->appendItem(FromView(variety->wording));
+            controls.list->appendItem(CatalogueText(variety->wording));
 }
 
 void OnDictionaryListClick(const DictionaryControls& controls) {
@@ -34,7 +33,7 @@ void OnDictionaryListClick(const DictionaryControls& controls) {
     // The cock's arrangement of the codes; a slot the row leaves empty keeps its "".
     if (const std::optional<Variety> variety = LookupVariety(position, ParentSide::Cock))
         for (size_t i = 0; i < controls.codeSlots.size(); ++i)
-            controls.codeSlots[i]->setText(FromView(variety->slots[i]));
+            controls.codeSlots[i]->setText(CatalogueText(variety->slots[i]));
     QString code;
     for (const forms::TextBox* slot : controls.codeSlots) code += slot->text();
     controls.code->setText(code);

@@ -6,6 +6,7 @@
 #include <QTest>
 
 #include "catalogue/catalogue.h"
+#include "catalogue/catalogue_text.h"
 #include "catalogue/dictionary.h"
 #include "test_support.h"
 #include "windows/controls.h"
@@ -27,8 +28,6 @@ T* Widget(QWidget* form, const QString& name) {
 forms::Form* OpenDictionary() { return forms::Registry::instance().open(forms::FormId::Form13); }
 forms::ComboBox* List(QWidget* form) { return Widget<forms::ComboBox>(form, "Combo17"); }
 QString CodeShown(QWidget* form) { return Widget<forms::Label>(form, "Label1")->text(); }
-
-QString FromView(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 // Chooses an entry the way a user does without the mouse: arrow keys in the focused list.
 void ChooseWithKeys(forms::ComboBox* list, int position) {
@@ -67,7 +66,7 @@ private Q_SLOTS:
         QVERIFY(list);
         QCOMPARE(list->count(), 104);
         for (int position = 0; position < kVarietyCount; ++position)
-            QCOMPARE(list->itemText(position), FromView(LookupVariety(position, ParentSide::Cock)->wording));
+            QCOMPARE(list->itemText(position), CatalogueText(LookupVariety(position, ParentSide::Cock)->wording));
         QCOMPARE(list->itemText(40), QStringLiteral("دابل ايدجيد جرين(جولدن شيرى)"));
         QCOMPARE(list->listIndex(), -1);
         QCOMPARE(list->currentText(), kListDesignText);
@@ -98,7 +97,7 @@ private Q_SLOTS:
             QCOMPARE(list->currentText(), list->itemText(position));
             const std::optional<Variety> variety = LookupVariety(position, ParentSide::Cock);
             for (int slot = 0; slot < 4; ++slot)
-                QCOMPARE(Widget<forms::TextBox>(form, kCodeSlotNames[slot])->text(), FromView(variety->slots[slot]));
+                QCOMPARE(Widget<forms::TextBox>(form, kCodeSlotNames[slot])->text(), CatalogueText(variety->slots[slot]));
             QCOMPARE(CodeShown(form), QString::fromStdString(GeneticCodeOf(position)));
         }
         ChooseWithKeys(list, 41);

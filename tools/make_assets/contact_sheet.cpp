@@ -6,6 +6,7 @@
 #include "catalogue/catalogue.h"
 #include "image_io.h"
 #include "lettering.h"
+#include "picture_set.h"
 #include "varieties.h"
 
 namespace assets {
@@ -32,13 +33,13 @@ QImage ContactSheet() {
             const QPoint at(kGap + int(i % kColumns) * (kThumbW + kGap),
                             30 + kGap + int(i / kColumns) * (kThumbH + kLabelH + kGap));
             const QImage portrait =
-                RenderImage(QSize(322, 274), [&](QPainter& q, QSize s) { DrawVarietyPortrait(q, s, row); });
+                RenderImage(kStockPictureSize, [&](QPainter& q, QSize s) { DrawVarietyPortrait(q, s, row); });
             p.drawImage(QRect(at, QSize(kThumbW, kThumbH)), portrait);
             QStringList rowNames;
             for (int shown : RowsShowing(StockPictureOf(row))) rowNames.append(QString::number(shown));
-            const QString head = QStringLiteral("%1  %2  %3")
-                                     .arg(rowNames.join(QLatin1Char('+')), StockPictureOf(row),
-                                          VisualName(GenesOfRow(row)));
+            const QString head =
+                QStringLiteral("%1  %2  %3")
+                    .arg(rowNames.join(QLatin1Char('+')), StockPictureOf(row), VisualName(GenesOfRow(row)));
             DrawTextLine(p, head, LatinFont(11, true), QRectF(at.x(), at.y() + kThumbH + 2, kThumbW, 16),
                          Qt::AlignLeft | Qt::AlignVCenter, {.fill = QColor(255, 230, 140)}, Qt::LeftToRight);
             DrawTextLine(p, WordingOf(row), ArabicFont(15), QRectF(at.x(), at.y() + kThumbH + 20, kThumbW, 34),

@@ -21,7 +21,8 @@ void DrawButtonFace(QPainter& painter, const QRectF& rect, const QColor& base, d
     painter.setBrush(face);
     painter.drawRoundedRect(rect.adjusted(0.5, 0.5, -0.5, -0.5), radius, radius);
     // Gloss on the upper half and a light inner rim.
-    const QRectF gloss = rect.adjusted(rect.height() * 0.1, rect.height() * 0.07, -rect.height() * 0.1, -rect.height() * 0.5);
+    const QRectF gloss =
+        rect.adjusted(rect.height() * 0.1, rect.height() * 0.07, -rect.height() * 0.1, -rect.height() * 0.5);
     QLinearGradient shine(gloss.topLeft(), gloss.bottomLeft());
     shine.setColorAt(0, QColor(255, 255, 255, 110));
     shine.setColorAt(1, QColor(255, 255, 255, 12));
@@ -79,8 +80,8 @@ void DrawPageIcon(QPainter& painter, const QRectF& r) {
         leaf.cubicTo(mid + side * w * 0.2, book.top() - h * 0.05, mid + side * w * 0.38, book.top(), mid + side * w / 2,
                      book.top() + h * 0.05);
         leaf.lineTo(mid + side * w / 2, book.bottom() - h * 0.05);
-        leaf.cubicTo(mid + side * w * 0.38, book.bottom() - h * 0.1, mid + side * w * 0.2, book.bottom() - h * 0.15, mid,
-                     book.bottom());
+        leaf.cubicTo(mid + side * w * 0.38, book.bottom() - h * 0.1, mid + side * w * 0.2, book.bottom() - h * 0.15,
+                     mid, book.bottom());
         leaf.closeSubpath();
         QLinearGradient paper(QPointF(mid, 0), QPointF(mid + side * w / 2, 0));
         paper.setColorAt(0, QColor(220, 212, 190));
@@ -156,7 +157,8 @@ void DrawStrandIcon(QPainter& painter, const QRectF& r) {
     for (int i = 1; i < 12; ++i) {
         const double t = i / 12.0;
         const double y = h / 2 * std::sin(t * 2 * M_PI * 1.5);
-        painter.setPen(QPen(i % 2 ? QColor(120, 220, 255) : QColor(255, 220, 90), pen * 0.5, Qt::SolidLine, Qt::RoundCap));
+        painter.setPen(
+            QPen(i % 2 ? QColor(120, 220, 255) : QColor(255, 220, 90), pen * 0.5, Qt::SolidLine, Qt::RoundCap));
         painter.drawLine(QPointF(o.x() + w * t, o.y() + y), QPointF(o.x() + w * t, o.y() - y));
     }
     painter.setBrush(Qt::NoBrush);
@@ -221,8 +223,10 @@ void DrawStar(QPainter& painter, QPointF c, double radius, const QColor& color) 
         const double angle = M_PI * i / 8 - M_PI / 2;
         const double r = i % 2 ? radius * 0.45 : radius;
         const QPointF p = c + QPointF(std::cos(angle) * r, std::sin(angle) * r);
-        if (i == 0) star.moveTo(p);
-        else star.lineTo(p);
+        if (i == 0)
+            star.moveTo(p);
+        else
+            star.lineTo(p);
     }
     star.closeSubpath();
     painter.save();
@@ -291,30 +295,6 @@ void DrawRibbon(QPainter& painter, const QRectF& r, const QColor& base) {
     painter.setPen(QPen(Hex("#f2c54b"), std::max(1.0, r.height() / 30)));
     painter.setBrush(fill);
     painter.drawPath(shape);
-    painter.restore();
-}
-
-void DrawPhotoFrame(QPainter& painter, const QRectF& rect, double border) {
-    painter.save();
-    painter.setRenderHint(QPainter::Antialiasing, true);
-    const QRectF outer = rect.adjusted(-border, -border, border, border);
-    painter.setPen(Qt::NoPen);
-    for (int i = 4; i >= 1; --i) {
-        painter.setBrush(QColor(0, 0, 0, 22));
-        painter.drawRect(outer.translated(i * 0.8, i * 0.8).adjusted(-i * 0.5, -i * 0.5, i * 0.5, i * 0.5));
-    }
-    QPainterPath frame;
-    frame.addRect(outer);
-    frame.addRect(rect);
-    frame.setFillRule(Qt::OddEvenFill);
-    QLinearGradient white(outer.topLeft(), outer.bottomRight());
-    white.setColorAt(0, QColor(255, 255, 255));
-    white.setColorAt(1, QColor(226, 228, 232));
-    painter.setBrush(white);
-    painter.drawPath(frame);
-    painter.setPen(QPen(QColor(0, 0, 0, 70), 1));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawRect(rect);
     painter.restore();
 }
 

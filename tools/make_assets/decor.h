@@ -11,11 +11,11 @@ namespace assets {
 void DrawButtonFace(QPainter& painter, const QRectF& rect, const QColor& base, double radius);
 
 // Small icons drawn to fit rect (square-ish), for the faces of the link buttons.
-void DrawDocumentIcon(QPainter& painter, const QRectF& rect);   // a folded-corner sheet with lines
-void DrawPageIcon(QPainter& painter, const QRectF& rect);       // an open book page
-void DrawNotepadIcon(QPainter& painter, const QRectF& rect);    // a spiral-bound pad with a pencil
-void DrawStrandIcon(QPainter& painter, const QRectF& rect);     // a twisted double strand
-void DrawSexSignsIcon(QPainter& painter, const QRectF& rect);   // the male and female signs linked
+void DrawDocumentIcon(QPainter& painter, const QRectF& rect);  // a folded-corner sheet with lines
+void DrawPageIcon(QPainter& painter, const QRectF& rect);      // an open book page
+void DrawNotepadIcon(QPainter& painter, const QRectF& rect);   // a spiral-bound pad with a pencil
+void DrawStrandIcon(QPainter& painter, const QRectF& rect);    // a twisted double strand
+void DrawSexSignsIcon(QPainter& painter, const QRectF& rect);  // the male and female signs linked
 
 // The sex signs on their own: circle with an arrow (male), circle with a cross (female).
 void DrawMaleSign(QPainter& painter, const QRectF& rect, const QColor& circle, const QColor& arrow, double width);
@@ -29,7 +29,5 @@ void DrawStar(QPainter& painter, QPointF centre, double radius, const QColor& co
 QBrush GoldBrush(const QRectF& rect);
 // A ribbon banner with folded ends across rect.
 void DrawRibbon(QPainter& painter, const QRectF& rect, const QColor& base);
-// A photograph's white border with a soft shadow, around rect.
-void DrawPhotoFrame(QPainter& painter, const QRectF& rect, double border);
 
 }  // namespace assets

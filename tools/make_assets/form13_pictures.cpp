@@ -1,4 +1,53 @@
+// The pictures of the genotype dictionary: its title banner and its lovebird.
+
+#include <QLinearGradient>
+#include <QRadialGradient>
+
+#include "decor.h"
+#include "lettering.h"
+#include "paint_util.h"
 #include "picture_set.h"
+#include "varieties.h"
+
 namespace assets {
-void RegisterForm13Pictures(PainterRegistry&) {}
+
+namespace {
+
+QRectF Whole(const PictureJob& job) { return QRectF(QPointF(0, 0), job.size); }
+
+void TitleBanner(QPainter& p, const PictureJob& job) {
+    const QRectF r = Whole(job);
+    p.fillRect(r, Qt::black);
+    // Stretched letters (tatweel) give the line the look of a written title.
+    const QString title = QStringLiteral("قامـوس التركيبـات الجينيـة لطيـور الفيشـر");
+    const QRectF words = r.adjusted(26, 2, -26, -3);
+    DrawTextLine(p, title, ArabicFont(r.height() * 0.62, true), words, Qt::AlignCenter,
+                 {.fill = QColor(255, 255, 255), .outline = QColor(90, 90, 90), .outlineWidth = 0.5});
+    p.setPen(QPen(QColor(255, 255, 255, 200), 1));
+    p.drawLine(QPointF(4, r.height() - 4), QPointF(r.width() - 4, r.height() - 4));
+    DrawStar(p, QPointF(10, r.center().y()), 6, Qt::white);
+    DrawStar(p, QPointF(r.width() - 10, r.center().y()), 6, Qt::white);
 }
+
+void Lovebird(QPainter& p, const PictureJob& job) {
+    const QRectF r = Whole(job);
+    QRadialGradient ground(QPointF(r.width() * 0.45, r.height() * 0.35), r.height() * 0.8);
+    ground.setColorAt(0, Hex("#3f5a4a"));
+    ground.setColorAt(1, Hex("#0a120e"));
+    p.fillRect(r, ground);
+    BirdPose pose;
+    pose.tilt = -2;
+    pose.seed = 13;
+    const double aspect = r.width() / r.height();
+    DrawLovebird(p, PlumageFor(DeriveGenes({"bl+", "bl+", "", ""})), r, pose,
+                 QRectF(48 - 52 * aspect, 0, 104 * aspect, 104));
+}
+
+}  // namespace
+
+void RegisterForm13Pictures(PainterRegistry& registry) {
+    registry.add("Form13/Image2.png", TitleBanner);
+    registry.add("Form13/Image1.png", Lovebird);
+}
+
+}  // namespace assets

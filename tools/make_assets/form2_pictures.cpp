@@ -1,4 +1,201 @@
+// The pictures of the main window: the title picture, the framed photograph, the strips and the
+// block along its edges, the window's own small picture, and the program's icon.
+
+#include <QLinearGradient>
+#include <QRadialGradient>
+
+#include "decor.h"
+#include "lettering.h"
+#include "paint_util.h"
 #include "picture_set.h"
+#include "scenes.h"
+#include "varieties.h"
+
 namespace assets {
-void RegisterForm2Pictures(PainterRegistry&) {}
+
+namespace {
+
+QRectF Whole(const PictureJob& job) { return QRectF(QPointF(0, 0), job.size); }
+
+Plumage Variety(std::array<std::string_view, 4> codes) { return PlumageFor(DeriveGenes(codes)); }
+
+void NightGround(QPainter& p, const QRectF& r, std::uint64_t seed) {
+    QLinearGradient ground(r.topLeft(), r.bottomLeft());
+    ground.setColorAt(0, Hex("#06133a"));
+    ground.setColorAt(0.45, Hex("#134572"));
+    ground.setColorAt(1, Hex("#050f2e"));
+    p.fillRect(r, ground);
+    Rng rng(seed);
+    p.setPen(Qt::NoPen);
+    for (int i = 0; i < 14; ++i) {
+        const QPointF at(r.left() + r.width() * rng.uniform(), r.top() + r.height() * rng.range(0.1, 0.55));
+        const double radius = r.width() * rng.range(0.03, 0.09);
+        QRadialGradient bokeh(at, radius);
+        const QColor tint = rng.uniform() < 0.5 ? QColor(140, 200, 255) : QColor(150, 220, 140);
+        bokeh.setColorAt(0, WithAlpha(tint, 45));
+        bokeh.setColorAt(1, WithAlpha(tint, 0));
+        p.setBrush(bokeh);
+        p.drawEllipse(at, radius, radius);
+    }
 }
+
+void TitlePicture(QPainter& p, const PictureJob& job) {
+    const QRectF r = Whole(job);
+    const double sx = r.width() / 509.0, sy = r.height() / 501.0;
+    p.save();
+    p.scale(sx, sy);
+    const QRectF base(0, 0, 509, 501);
+    NightGround(p, base, 0x717E);
+
+    // Title in English.
+    const QRectF english(10, 6, 489, 52);
+    DrawTextLine(p, QStringLiteral("RESHLAN 2010"), LatinFont(46, true, true), english, Qt::AlignCenter,
+                 {.fill = GoldBrush(english.adjusted(0, 6, 0, -4)),
+                  .outline = QColor(40, 20, 0, 200),
+                  .outlineWidth = 1,
+                  .shadow = QColor(0, 0, 0, 160),
+                  .shadowOffset = QPointF(2, 2)},
+                 Qt::LeftToRight);
+    DrawTextLine(p, QStringLiteral("Fischer's Lovebird Genetics Calculator"), LatinFont(18, false, true),
+                 QRectF(10, 58, 489, 24), Qt::AlignCenter,
+                 {.fill = QColor(235, 240, 255), .shadow = QColor(0, 0, 0, 150)}, Qt::LeftToRight);
+
+    // Five colour mutations on one branch, two pairs turned to each other.
+    const QList<PerchedBird> birds = {
+        {Variety({"bl+", "bl+", "", ""}), 0.10, true, -2},
+        {Variety({"bl", "bl", "", ""}), 0.29, false, 3},
+        {Variety({"abl+", "abl+", "", ""}), 0.50, true, 0},
+        {Variety({"Dbl", "D+bl", "Vbl", "Vbl"}), 0.70, false, -3},
+        {Variety({"Pi bl+", "Pi bl+", "", ""}), 0.90, false, 2},
+    };
+    DrawBirdsOnBranch(p, QRectF(0, 80, 509, 170), birds, 150, 0.78, -2.5, 0x7171);
+
+    // The name in large Arabic letters, beside the framed photograph that the window lays over the
+    // lower right of this picture.
+    const QRectF name(12, 246, 356, 92);
+    DrawTextLine(p, QStringLiteral("ريشلان"), ArabicFont(92, true), name, Qt::AlignCenter,
+                 {.fill = GoldBrush(name.adjusted(0, 16, 0, -6)),
+                  .outline = QColor(50, 25, 0, 220),
+                  .outlineWidth = 1.5,
+                  .shadow = QColor(0, 0, 0, 170),
+                  .shadowOffset = QPointF(3, 3)});
+    DrawTextLine(p, QStringLiteral("برنامج وراثة وتزاوج طيور الفيشر"), ArabicFont(27, true), QRectF(12, 336, 356, 38),
+                 Qt::AlignCenter, {.fill = QColor(255, 255, 255), .shadow = QColor(0, 0, 0, 170)});
+
+    // Edition line between two rules.
+    p.setPen(QPen(Hex("#c99a2e"), 1.2));
+    p.drawLine(QPointF(24, 384), QPointF(485, 384));
+    p.drawLine(QPointF(24, 412), QPointF(485, 412));
+    DrawTextLine(p, QStringLiteral("نسخة تجريبية باللغة العربية - إصدار 2010"), ArabicFont(21),
+                 QRectF(24, 385, 461, 27), Qt::AlignCenter, {.fill = Hex("#bfe0ff")});
+    DrawStar(p, QPointF(24, 398), 5, Hex("#f2c54b"));
+    DrawStar(p, QPointF(485, 398), 5, Hex("#f2c54b"));
+
+    // The banner at the bottom.
+    const QRectF ribbon(28, 424, 453, 54);
+    DrawRibbon(p, ribbon, Hex("#a0161a"));
+    DrawTextLine(p, QStringLiteral("حاسبة الوراثة ومعرفة ألوان الفروخ"), ArabicFont(30, true),
+                 ribbon.adjusted(60, 4, -60, -4), Qt::AlignCenter,
+                 {.fill = GoldBrush(ribbon.adjusted(0, 10, 0, -10)), .shadow = QColor(0, 0, 0, 150)});
+    p.restore();
+}
+
+void FramedPhotograph(QPainter& p, const PictureJob& job) {
+    // The white mount fills the picture; the photograph sits inside it.
+    const QRectF r = Whole(job);
+    QLinearGradient mount(r.topLeft(), r.bottomRight());
+    mount.setColorAt(0, QColor(255, 255, 255));
+    mount.setColorAt(1, QColor(222, 224, 228));
+    p.fillRect(r, mount);
+    const double border = r.height() * 0.07;
+    const QRectF photo = r.adjusted(border, border, -border, -border);
+    p.save();
+    p.setClipRect(photo);
+    QRadialGradient ground(photo.center() + QPointF(-photo.width() * 0.2, -photo.height() * 0.2), photo.width());
+    ground.setColorAt(0, Hex("#9fbf7a"));
+    ground.setColorAt(1, Hex("#2e4d24"));
+    p.fillRect(photo, ground);
+    BirdPose pose;
+    pose.perch = false;
+    pose.feet = false;
+    pose.mirror = true;
+    pose.headTilt = -4;
+    pose.seed = 42;
+    const double aspect = photo.width() / photo.height();
+    // A close view of head and breast.
+    DrawLovebird(p, Variety({"bl+", "bl+", "", ""}), photo, pose, QRectF(54 - 28 * aspect, 6, 56 * aspect, 56));
+    p.restore();
+    p.setPen(QPen(QColor(0, 0, 0, 90), 1));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(photo);
+    p.setPen(QPen(QColor(150, 150, 160), 1));
+    p.drawRect(r.adjusted(0.5, 0.5, -0.5, -0.5));
+}
+
+void BottomStrip(QPainter& p, const PictureJob& job) {
+    const QRectF r = Whole(job);
+    QLinearGradient strip(r.topLeft(), r.bottomLeft());
+    strip.setColorAt(0, Hex("#1a1a3c"));
+    strip.setColorAt(1, Hex("#05051a"));
+    p.fillRect(r, strip);
+    p.setPen(QPen(Hex("#c99a2e"), 1));
+    p.drawLine(QPointF(0, 0.5), QPointF(r.width(), 0.5));
+    // A small flag at the left end: red, white and black with a golden eagle.
+    const QRectF flag(8, r.height() * 0.2, r.height() * 0.9, r.height() * 0.6);
+    const double band = flag.height() / 3;
+    p.fillRect(QRectF(flag.left(), flag.top(), flag.width(), band), Hex("#ce1126"));
+    p.fillRect(QRectF(flag.left(), flag.top() + band, flag.width(), band), Qt::white);
+    p.fillRect(QRectF(flag.left(), flag.top() + 2 * band, flag.width(), band), Qt::black);
+    p.setPen(Qt::NoPen);
+    p.setBrush(Hex("#c09300"));
+    p.drawEllipse(flag.center(), band * 0.32, band * 0.42);
+    p.setPen(QPen(QColor(255, 255, 255, 90), 0.8));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(flag);
+    DrawTextLine(p, QStringLiteral("ريشلان 2010 - برنامج عربى لوراثة طيور الفيشر - جميع الحقوق محفوظة"), ArabicFont(17),
+                 QRectF(flag.right() + 10, 0, r.width() - flag.right() - 18, r.height()),
+                 Qt::AlignRight | Qt::AlignVCenter, {.fill = QColor(255, 255, 255)});
+}
+
+void BlueStrip(QPainter& p, const PictureJob& job) {
+    const QRectF r = Whole(job);
+    QLinearGradient strip(r.topLeft(), r.bottomLeft());
+    strip.setColorAt(0, Hex("#10207a"));
+    strip.setColorAt(0.5, Hex("#00104e"));
+    strip.setColorAt(1, Hex("#000838"));
+    p.fillRect(r, strip);
+}
+
+void BlueBlock(QPainter& p, const PictureJob& job) { p.fillRect(Whole(job), Hex("#000046")); }
+
+void WindowPicture(QPainter& p, const PictureJob& job) {
+    const QRectF r = Whole(job);
+    p.fillRect(r, Hex("#000040"));
+    BirdPose pose;
+    pose.seed = 3;
+    DrawLovebird(p, Variety({"bl+", "bl+", "", ""}), r, pose, QRectF(4, 0, 100 * r.width() / r.height(), 100));
+}
+
+void ProgramIcon(QPainter& p, const PictureJob& job) {
+    // The head of a wild green lovebird, on no background.
+    const QRectF r = Whole(job);
+    BirdPose pose;
+    pose.perch = false;
+    pose.feet = false;
+    pose.seed = 5;
+    DrawLovebird(p, Variety({"bl+", "bl+", "", ""}), r, pose, QRectF(13, 10, 38, 38));
+}
+
+}  // namespace
+
+void RegisterForm2Pictures(PainterRegistry& registry) {
+    registry.add("Form2/Image1.png", TitlePicture);
+    registry.add("Form2/Image2.png", FramedPhotograph);
+    registry.add("Form2/Image4.png", BottomStrip);
+    registry.add("Form2/Image3.png", BlueStrip);
+    registry.add("Form2/Image8.png", BlueBlock);
+    registry.add("Form2/window.png", WindowPicture);
+    registry.add(kIconPath, ProgramIcon);
+}
+
+}  // namespace assets

@@ -16,10 +16,17 @@ struct Symbol {
     int Genes::*count;
 };
 constexpr Symbol kSymbols[] = {
-    {"a dec", &Genes::darkEyedClear}, {"apa", &Genes::pastel},   {"dil", &Genes::dilute},
-    {"Slt", &Genes::slaty},           {"mlt", &Genes::motley},   {"Pi", &Genes::dominantPied},
-    {"Ed", &Genes::edged},            {"D", &Genes::dark},       {"V", &Genes::violet},
-    {"a", &Genes::ino},               {"s", &Genes::recessivePied},
+    {"a dec", &Genes::darkEyedClear},
+    {"apa", &Genes::pastel},
+    {"dil", &Genes::dilute},
+    {"Slt", &Genes::slaty},
+    {"mlt", &Genes::motley},
+    {"Pi", &Genes::dominantPied},
+    {"Ed", &Genes::edged},
+    {"D", &Genes::dark},
+    {"V", &Genes::violet},
+    {"a", &Genes::ino},
+    {"s", &Genes::recessivePied},
 };
 
 constexpr std::string_view kVoid = "لاغى";
@@ -48,8 +55,10 @@ void ReadCode(std::string_view code, Genes& genes) {
             if (!rest.starts_with(symbol.text)) continue;
             i += symbol.text.size();
             const bool wild = i < code.size() && code[i] == '+';
-            if (wild) ++i;
-            else ++(genes.*symbol.count);
+            if (wild)
+                ++i;
+            else
+                ++(genes.*symbol.count);
             known = true;
             break;
         }

@@ -62,8 +62,8 @@ QByteArray EncodeIco(const QList<QSize>& sizes, const DrawFunction& draw) {
     // The icon writer stores one image per file; the images are joined into one directory here.
     QList<QByteArray> entries, payloads;
     for (QSize size : sizes) {
-        const QImage image = RenderImage(size, draw, QImage::Format_ARGB32_Premultiplied)
-                                 .convertToFormat(QImage::Format_ARGB32);
+        const QImage image =
+            RenderImage(size, draw, QImage::Format_ARGB32_Premultiplied).convertToFormat(QImage::Format_ARGB32);
         QByteArray single;
         QBuffer buffer(&single);
         buffer.open(QIODevice::WriteOnly);
@@ -74,7 +74,16 @@ QByteArray EncodeIco(const QList<QSize>& sizes, const DrawFunction& draw) {
         const quint32 length = qFromLittleEndian<quint32>(single.constData() + 6 + 8);
         const quint32 offset = qFromLittleEndian<quint32>(single.constData() + 6 + 12);
         entries.append(single.mid(6, 16));
-        payloads.append(single.mid(offset, length));
+        QByteArray payload = single.mid(offset, length);
+        // The writer leaves the row padding of the transparency mask unset; clear it so that every run
+        // gives the same bytes. Payload: 40-byte header, 32-bit colour rows, then 1-bit mask rows.
+        const int width = size.width(), height = size.height();
+        const int maskRow = ((width + 31) / 32) * 4, used = (width + 7) / 8;
+        const qsizetype maskStart = 40 + qsizetype(width) * height * 4;
+        if (payload.size() >= maskStart + qsizetype(maskRow) * height)
+            for (int y = 0; y < height; ++y)
+                for (int x = used; x < maskRow; ++x) payload[maskStart + qsizetype(y) * maskRow + x] = 0;
+        payloads.append(payload);
     }
     QByteArray out;
     char header[6];

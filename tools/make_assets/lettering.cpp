@@ -70,6 +70,7 @@ TextLine ShapeLine(const QString& text, const QFont& font, Qt::LayoutDirection d
     result.advance = line.naturalTextWidth();
     result.ascent = line.ascent();
     result.descent = line.descent();
+    result.em = font.pixelSize();
     return result;
 }
 
@@ -81,11 +82,17 @@ QPainterPath FitLine(const TextLine& line, const QRectF& box, Qt::Alignment alig
     const QRectF ink = line.path.boundingRect();
     const double inkTop = ink.top() * scale, inkBottom = ink.bottom() * scale;
     double x = box.left();
-    if (alignment & Qt::AlignHCenter) x = box.center().x() - width / 2;
-    else if (alignment & Qt::AlignRight) x = box.right() - width;
+    if (alignment & Qt::AlignHCenter)
+        x = box.center().x() - width / 2;
+    else if (alignment & Qt::AlignRight)
+        x = box.right() - width;
     double y = box.center().y() - (inkTop + inkBottom) / 2;
-    if (alignment & Qt::AlignTop) y = box.top() - inkTop;
-    else if (alignment & Qt::AlignBottom) y = box.bottom() - inkBottom;
+    if (alignment & Qt::AlignTop)
+        y = box.top() - inkTop;
+    else if (alignment & Qt::AlignBottom)
+        y = box.bottom() - inkBottom;
+    else if (alignment & Qt::AlignBaseline)
+        y = box.center().y() + 0.2 * line.em * scale;
     QTransform transform;
     transform.translate(x, y);
     transform.scale(scale, scale);

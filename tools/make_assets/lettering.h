@@ -24,10 +24,13 @@ struct TextLine {
     double advance = 0;
     double ascent = 0;
     double descent = 0;
+    double em = 0;  // the font's pixel size
 };
 TextLine ShapeLine(const QString& text, const QFont& font, Qt::LayoutDirection direction = Qt::RightToLeft);
 
 // The line scaled down if it is wider than maxWidth, placed in box by alignment (horizontal and vertical).
+// Vertically the ink is centred, or with AlignBaseline the baseline is put where a typical line's ink
+// would be centred, so that lines of a paragraph stand evenly whatever letters they hold.
 QPainterPath FitLine(const TextLine& line, const QRectF& box, Qt::Alignment alignment, double maxWidth = 0);
 
 // Draws path filled with brush; outline and shadow are optional (alpha 0 = none).

@@ -37,10 +37,10 @@ QPainterPath HeadPath() {
 QPainterPath BodyPath() {
     QPainterPath path;
     path.moveTo(26.5, 33);
-    path.cubicTo(20.5, 43, 23, 61, 35, 71.5);   // breast down to the belly
-    path.cubicTo(41, 76.5, 49, 78.5, 56, 77);   // belly to the vent
-    path.cubicTo(66, 72, 64, 50, 55.5, 38); // up the back, the rump bulging above the tail
-    path.cubicTo(52, 32, 46, 29, 40, 29.5);     // nape into the head
+    path.cubicTo(20.5, 43, 23, 61, 35, 71.5);  // breast down to the belly
+    path.cubicTo(41, 76.5, 49, 78.5, 56, 77);  // belly to the vent
+    path.cubicTo(66, 72, 64, 50, 55.5, 38);    // up the back, the rump bulging above the tail
+    path.cubicTo(52, 32, 46, 29, 40, 29.5);    // nape into the head
     path.closeSubpath();
     return path;
 }
@@ -50,9 +50,7 @@ QPainterPath BodyPath() {
 struct WingFrame {
     QPointF t0{46, 33.5}, t1{57, 37}, t2{60, 58}, t3{66.5, 89};
     QPointF b0{46, 33.5}, b1{35.5, 43}, b2{47, 70}, b3{66.5, 89};
-    QPointF at(double u, double v) const {
-        return Cubic(t0, t1, t2, t3, u) * (1 - v) + Cubic(b0, b1, b2, b3, u) * v;
-    }
+    QPointF at(double u, double v) const { return Cubic(t0, t1, t2, t3, u) * (1 - v) + Cubic(b0, b1, b2, b3, u) * v; }
     QPainterPath outline() const {
         QPainterPath path;
         path.moveTo(t0);
@@ -71,8 +69,10 @@ QPainterPath Feather(const WingFrame& frame, double u0, double u1, double v, dou
         const double s = double(i) / kSteps;
         const double p = halfWidth * std::sqrt(std::max(0.0, 1 - s * s));
         const QPointF point = frame.at(u0 + (u1 - u0) * s, v - p);
-        if (i == 0) path.moveTo(point);
-        else path.lineTo(point);
+        if (i == 0)
+            path.moveTo(point);
+        else
+            path.lineTo(point);
     }
     for (int i = kSteps; i >= 0; --i) {
         const double s = double(i) / kSteps;
@@ -94,35 +94,37 @@ struct Patches {
 Patches MakePatches(const Plumage& plumage, Rng& rng) {
     Patches patches;
     switch (plumage.pattern) {
-    case Plumage::Pattern::Plain:
-        break;
-    case Plumage::Pattern::DominantPied: {
-        // A few irregular clear patches on breast, belly and back, one or two on the wing.
-        const int count = 3 + rng.below(2);
-        for (int i = 0; i < count; ++i)
-            patches.body.append(Blob(QPointF(rng.range(30, 52), rng.range(45, 72)), rng.range(4.5, 8), 0.45, rng));
-        patches.body.append(Blob(QPointF(rng.range(44, 50), rng.range(31, 36)), rng.range(3, 4.5), 0.4, rng));
-        patches.wing.append(Blob(QPointF(rng.range(52, 58), rng.range(46, 58)), rng.range(5, 7), 0.45, rng));
-        if (rng.uniform() < 0.6)
-            patches.wing.append(Blob(QPointF(rng.range(58, 63), rng.range(70, 82)), rng.range(4, 6), 0.4, rng));
-        break;
-    }
-    case Plumage::Pattern::RecessivePied: {
-        // Large clear areas: most of the underside and much of the wing.
-        patches.body.append(Blob(QPointF(34, 56), 13, 0.25, rng, 11));
-        patches.body.append(Blob(QPointF(44, 68), 10, 0.3, rng, 11));
-        patches.body.append(Blob(QPointF(rng.range(47, 53), rng.range(32, 38)), 5, 0.35, rng));
-        patches.wing.append(Blob(QPointF(rng.range(50, 55), rng.range(44, 52)), rng.range(7, 9), 0.35, rng));
-        patches.wing.append(Blob(QPointF(rng.range(59, 64), rng.range(68, 80)), rng.range(7, 9), 0.35, rng));
-        break;
-    }
-    case Plumage::Pattern::Motley: {
-        for (int i = 0; i < 34; ++i)
-            patches.body.append(Blob(QPointF(rng.range(25, 60), rng.range(36, 76)), rng.range(1.1, 2.6), 0.5, rng, 7));
-        for (int i = 0; i < 16; ++i)
-            patches.wing.append(Blob(QPointF(rng.range(46, 65), rng.range(38, 84)), rng.range(1.2, 2.8), 0.5, rng, 7));
-        break;
-    }
+        case Plumage::Pattern::Plain:
+            break;
+        case Plumage::Pattern::DominantPied: {
+            // A few irregular clear patches on breast, belly and back, one or two on the wing.
+            const int count = 3 + rng.below(2);
+            for (int i = 0; i < count; ++i)
+                patches.body.append(Blob(QPointF(rng.range(30, 52), rng.range(45, 72)), rng.range(4.5, 8), 0.45, rng));
+            patches.body.append(Blob(QPointF(rng.range(44, 50), rng.range(31, 36)), rng.range(3, 4.5), 0.4, rng));
+            patches.wing.append(Blob(QPointF(rng.range(52, 58), rng.range(46, 58)), rng.range(5, 7), 0.45, rng));
+            if (rng.uniform() < 0.6)
+                patches.wing.append(Blob(QPointF(rng.range(58, 63), rng.range(70, 82)), rng.range(4, 6), 0.4, rng));
+            break;
+        }
+        case Plumage::Pattern::RecessivePied: {
+            // Large clear areas: most of the underside and much of the wing.
+            patches.body.append(Blob(QPointF(34, 56), 13, 0.25, rng, 11));
+            patches.body.append(Blob(QPointF(44, 68), 10, 0.3, rng, 11));
+            patches.body.append(Blob(QPointF(rng.range(47, 53), rng.range(32, 38)), 5, 0.35, rng));
+            patches.wing.append(Blob(QPointF(rng.range(50, 55), rng.range(44, 52)), rng.range(7, 9), 0.35, rng));
+            patches.wing.append(Blob(QPointF(rng.range(59, 64), rng.range(68, 80)), rng.range(7, 9), 0.35, rng));
+            break;
+        }
+        case Plumage::Pattern::Motley: {
+            for (int i = 0; i < 34; ++i)
+                patches.body.append(
+                    Blob(QPointF(rng.range(25, 60), rng.range(36, 76)), rng.range(1.1, 2.6), 0.5, rng, 7));
+            for (int i = 0; i < 16; ++i)
+                patches.wing.append(
+                    Blob(QPointF(rng.range(46, 65), rng.range(38, 84)), rng.range(1.2, 2.8), 0.5, rng, 7));
+            break;
+        }
     }
     return patches;
 }
@@ -177,8 +179,8 @@ void DrawBodyTexture(QPainter& painter, const QPainterPath& body, const Plumage&
     if (plumage.bodyScallops <= 0) return;
     painter.save();
     painter.setClipPath(body, Qt::IntersectClip);
-    const QColor edge = WithAlpha(plumage.edged > 0 ? plumage.wingEdge : Shade(plumage.body, 0.72),
-                                  int(255 * plumage.bodyScallops));
+    const QColor edge =
+        WithAlpha(plumage.edged > 0 ? plumage.wingEdge : Shade(plumage.body, 0.72), int(255 * plumage.bodyScallops));
     painter.setPen(QPen(edge, plumage.edged == 1 ? 0.55 : 0.35, Qt::SolidLine, Qt::RoundCap));
     painter.setBrush(Qt::NoBrush);
     // Rows of small arcs like the tips of overlapping contour feathers.
@@ -234,8 +236,7 @@ void DrawWing(QPainter& painter, const Plumage& plumage, const Patches& patches,
     const QColor lesser = Mix(plumage.wing, plumage.body, 0.45);
     for (int row = 0; row < 3; ++row)
         for (int k = 0; k < 9; ++k)
-            draw(0.0, 0.25 - 0.065 * row + 0.01 * rng.range(-1, 1), 0.02 + 0.12 * k + (row % 2) * 0.05, 0.075,
-                 lesser);
+            draw(0.0, 0.25 - 0.065 * row + 0.01 * rng.range(-1, 1), 0.02 + 0.12 * k + (row % 2) * 0.05, 0.075, lesser);
     // Motley flecks fall across feathers.
     if (plumage.pattern == Plumage::Pattern::Motley) {
         painter.setPen(Qt::NoPen);
@@ -404,7 +405,11 @@ void DrawLovebird(QPainter& painter, const Plumage& plumage, const QRectF& targe
     const Patches patches = MakePatches(plumage, rng);
 
     painter.setTransform(bird * scene);
-    DrawTail(painter, plumage);
+    if (pose.layer != BirdPose::Layer::AllButTail) DrawTail(painter, plumage);
+    if (pose.layer == BirdPose::Layer::TailOnly) {
+        painter.restore();
+        return;
+    }
 
     if (pose.perch) {
         QTransform perch;
@@ -413,8 +418,8 @@ void DrawLovebird(QPainter& painter, const Plumage& plumage, const QRectF& targe
         perch.translate(-kFeet.x() - pose.dx, -kFeet.y() - pose.dy);
         painter.setTransform(perch * scene);
         const double reach = std::max(view.width(), 100.0) * 2;
-        DrawPerch(painter, QPointF(kFeet.x() - reach, 81.5 + pose.dy), QPointF(kFeet.x() + reach, 81.5 + pose.dy),
-                  6.5, pose.seed);
+        DrawPerch(painter, QPointF(kFeet.x() - reach, 81.5 + pose.dy), QPointF(kFeet.x() + reach, 81.5 + pose.dy), 6.5,
+                  pose.seed);
     }
 
     painter.setTransform(bird * scene);
@@ -436,7 +441,8 @@ void DrawLovebird(QPainter& painter, const Plumage& plumage, const QRectF& targe
         // Clear patches with a soft border, where coloured and clear feathers overlap.
         for (const QPainterPath& patch : patches.body) {
             painter.setPen(QPen(WithAlpha(plumage.clear, 110), 1.4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-            painter.setBrush(plumage.pattern == Plumage::Pattern::Motley ? WithAlpha(plumage.clear, 235) : plumage.clear);
+            painter.setBrush(plumage.pattern == Plumage::Pattern::Motley ? WithAlpha(plumage.clear, 235)
+                                                                         : plumage.clear);
             painter.drawPath(patch);
         }
     }

@@ -10,40 +10,43 @@
 namespace assets {
 
 struct Plumage {
-    QColor body;        // breast, belly and back
-    QColor breast;      // the lighter front of the body
-    QColor wing;        // wing coverts
-    QColor wingEdge;    // the fine edge of each wing feather
-    QColor flight;      // primaries and secondaries
+    QColor body;      // breast, belly and back
+    QColor breast;    // the lighter front of the body
+    QColor wing;      // wing coverts
+    QColor wingEdge;  // the fine edge of each wing feather
+    QColor flight;    // primaries and secondaries
     QColor rump;
     QColor tail;
     QColor tailTip;
-    QColor mask;        // forehead, cheeks and throat
-    QColor maskFade;    // the glow where the mask runs into nape and breast
+    QColor mask;      // forehead, cheeks and throat
+    QColor maskFade;  // the glow where the mask runs into nape and breast
     QColor crown;
     QColor beak;
     QColor eye;
     QColor eyeRing;
     QColor feet;
-    QColor clear;       // colour of pied and motley patches
+    QColor clear;  // colour of pied and motley patches
 
     enum class Pattern { Plain, DominantPied, RecessivePied, Motley };
     Pattern pattern = Pattern::Plain;
-    int edged = 0;           // 0 none, 1 dark-edged feathers (single factor), 2 nearly clear (double factor)
-    double edgeWidth = 0.35; // feather edge line width in bird units
-    double bodyScallops = 0.08; // opacity of the feather texture on the body
+    int edged = 0;               // 0 none, 1 dark-edged feathers (single factor), 2 nearly clear (double factor)
+    double edgeWidth = 0.35;     // feather edge line width in bird units
+    double bodyScallops = 0.08;  // opacity of the feather texture on the body
 };
 
 struct BirdPose {
-    double tilt = 0;          // degrees, about the feet; positive leans the head back
+    double tilt = 0;  // degrees, about the feet; positive leans the head back
     double scale = 1;
-    double dx = 0, dy = 0;    // offset in bird units
-    bool mirror = false;      // false: facing left (beak to the left)
-    bool perch = true;        // draw a branch under the bird
-    bool feet = true;         // draw the toes gripping the branch (also on a branch drawn by the caller)
-    double perchTilt = 0;     // degrees
-    double headTilt = 0;      // degrees, about the neck
-    std::uint64_t seed = 1;   // pied patches and perch bark
+    double dx = 0, dy = 0;   // offset in bird units
+    bool mirror = false;     // false: facing left (beak to the left)
+    bool perch = true;       // draw a branch under the bird
+    bool feet = true;        // draw the toes gripping the branch (also on a branch drawn by the caller)
+    double perchTilt = 0;    // degrees
+    double headTilt = 0;     // degrees, about the neck
+    std::uint64_t seed = 1;  // pied patches and perch bark
+    // A caller that draws its own branch draws the tail first, then the branch, then the rest.
+    enum class Layer { Whole, TailOnly, AllButTail };
+    Layer layer = Layer::Whole;
 };
 
 // Bird units: the bird stands in a 100 x 100 square, perch top at y = 79. view selects the part of

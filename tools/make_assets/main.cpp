@@ -1,22 +1,28 @@
 // Writes every picture that the window layouts name, and the two sounds, into the assets folder.
 //
-//   make_assets [--out DIR] [--only TEXT] [--contact-sheet FILE.png]
+//   make_assets [--out DIR] [--only TEXT] [--list] [--contact-sheet FILE.png] [--svg-preview IN.svg OUT.png]
 //
-// DIR defaults to the source tree's assets folder. The output is the same bytes on every run.
+// DIR defaults to the source tree's assets folder. --only makes just the pictures whose path holds
+// TEXT, --list prints what would be made and at what size, --contact-sheet draws the variety portraits
+// side by side with their rows and wordings (and makes nothing else), --svg-preview draws a metafile as
+// the program's SVG reader does. The output is the same bytes on every run.
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QSet>
+#include <QSvgRenderer>
 #include <QTextStream>
 #include <cstdio>
 
+#include "catalogue/catalogue.h"
 #include "contact_sheet.h"
 #include "image_io.h"
 #include "lettering.h"
 #include "picture_set.h"
 #include "sounds.h"
+#include "varieties.h"
 
 namespace {
 
@@ -41,49 +47,65 @@ bool WriteFile(const QString& path, const QByteArray& bytes, int& written) {
 }
 
 QByteArray Encode(const assets::PictureJob& job, const assets::Painter& painter) {
-    const auto draw = [&](QSize size) {
-        return [&, size](QPainter& p, QSize) {
-            assets::PictureJob sized = job;
-            sized.size = size;
-            painter(p, sized);
-        };
+    // A painter draws at the size in the job it is given: the icon is drawn twice, at 32 and 16 pixels.
+    const assets::DrawFunction draw = [&](QPainter& p, QSize size) {
+        assets::PictureJob sized = job;
+        sized.size = size;
+        painter(p, sized);
     };
     const QString suffix = QFileInfo(job.path).suffix().toLower();
-    if (suffix == QLatin1String("png")) return assets::EncodePng(job.size, draw(job.size));
-    if (suffix == QLatin1String("svg")) return assets::EncodeSvg(job.size, draw(job.size), job.path);
-    if (suffix == QLatin1String("ico")) {
-        // The icon painter draws at whatever size it is given: 32 and 16 pixels.
-        return assets::EncodeIco({QSize(32, 32), QSize(16, 16)}, [&](QPainter& p, QSize size) {
-            assets::PictureJob sized = job;
-            sized.size = size;
-            painter(p, sized);
-        });
-    }
+    if (suffix == QLatin1String("png")) return assets::EncodePng(job.size, draw);
+    if (suffix == QLatin1String("svg")) return assets::EncodeSvg(job.size, draw, job.path);
+    if (suffix == QLatin1String("ico")) return assets::EncodeIco({QSize(32, 32), QSize(16, 16)}, draw);
     return {};
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    // No screen is needed, and none may change what is drawn.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
 
     QString out = QFileInfo(QStringLiteral(__FILE__)).absolutePath() + QStringLiteral("/../../assets");
-    QString only, sheet;
+    QString only, sheet, svgIn, svgOut;
+    bool list = false;
     const QStringList args = app.arguments();
     for (qsizetype i = 1; i < args.size(); ++i) {
         const QString& arg = args[i];
-        if (arg == QLatin1String("--out") && i + 1 < args.size()) out = args[++i];
-        else if (arg == QLatin1String("--only") && i + 1 < args.size()) only = args[++i];
-        else if (arg == QLatin1String("--contact-sheet") && i + 1 < args.size()) sheet = args[++i];
-        else {
-            Err() << "usage: make_assets [--out DIR] [--only TEXT] [--contact-sheet FILE.png]\n";
+        if (arg == QLatin1String("--out") && i + 1 < args.size())
+            out = args[++i];
+        else if (arg == QLatin1String("--only") && i + 1 < args.size())
+            only = args[++i];
+        else if (arg == QLatin1String("--list"))
+            list = true;
+        else if (arg == QLatin1String("--contact-sheet") && i + 1 < args.size())
+            sheet = args[++i];
+        else if (arg == QLatin1String("--svg-preview") && i + 2 < args.size()) {
+            svgIn = args[++i];
+            svgOut = args[++i];
+        } else {
+            Err() << "usage: make_assets [--out DIR] [--only TEXT] [--list] [--contact-sheet FILE.png]"
+                     " [--svg-preview IN.svg OUT.png]\n";
             return 2;
         }
     }
     out = QDir::cleanPath(out);
 
     bool ok = true;
+    if (!svgIn.isEmpty()) {
+        QSvgRenderer renderer(svgIn);
+        if (!renderer.isValid()) {
+            Err() << "not a readable SVG: " << svgIn << "\n";
+            return 1;
+        }
+        Err() << svgIn << ": " << renderer.defaultSize().width() << "x" << renderer.defaultSize().height() << "\n";
+        const QImage image = assets::RenderImage(renderer.defaultSize(), [&](QPainter& p, QSize size) {
+            p.fillRect(QRect(QPoint(0, 0), size), Qt::black);
+            renderer.render(&p, QRectF(QPointF(0, 0), size));
+        });
+        return image.save(svgOut) ? 0 : 1;
+    }
     if (!sheet.isEmpty()) {
         int written = 0;
         ok = WriteFile(sheet, assets::EncodePng(assets::ContactSheet()), written);
@@ -91,6 +113,10 @@ int main(int argc, char** argv) {
     }
 
     QStringList errors;
+    // A code the gene reader does not know would silently give a wrong colour: refuse instead.
+    for (int row = 0; row < kVarietyCount; ++row)
+        if (assets::GenesOfRow(row).unreadable)
+            errors.append(QStringLiteral("row %1: unknown symbol in its gamete codes").arg(row));
     const QList<assets::PictureJob> jobs = assets::CollectPictureJobs(errors);
     assets::PainterRegistry registry;
     assets::RegisterForm1Pictures(registry);
@@ -104,6 +130,14 @@ int main(int argc, char** argv) {
         Err() << "no painter for " << missing.size() << " picture(s) named in the layouts:\n";
         for (const QString& path : missing) Err() << "  " << path << "\n";
         return 1;
+    }
+
+    if (list) {
+        QTextStream out(stdout);
+        for (const assets::PictureJob& job : jobs)
+            if (only.isEmpty() || job.path.contains(only))
+                out << job.path << " " << job.size.width() << "x" << job.size.height() << "\n";
+        return errors.isEmpty() ? 0 : 1;
     }
 
     int written = 0, made = 0;

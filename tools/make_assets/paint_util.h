@@ -19,20 +19,21 @@ public:
         z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
         return z ^ (z >> 31);
     }
-    double uniform() { return double(next() >> 11) / double(1ull << 53); }        // [0, 1)
+    double uniform() { return double(next() >> 11) / double(1ull << 53); }  // [0, 1)
     double range(double low, double high) { return low + (high - low) * uniform(); }
     int below(int n) { return int(next() % std::uint64_t(n)); }
+
 private:
     std::uint64_t state_;
 };
 
-std::uint64_t StableHash(const QString& text);   // FNV-1a over UTF-8
+std::uint64_t StableHash(const QString& text);  // FNV-1a over UTF-8
 
-QColor Mix(const QColor& a, const QColor& b, double t);          // t = 0 gives a
+QColor Mix(const QColor& a, const QColor& b, double t);  // t = 0 gives a
 QColor WithAlpha(const QColor& color, int alpha);
-QColor Shade(const QColor& color, double factor);                 // < 1 darker, > 1 lighter (in HSV value)
-QColor Desaturate(const QColor& color, double amount);            // 0..1
-QColor Hex(const char* rgb);                                      // "#RRGGBB"
+QColor Shade(const QColor& color, double factor);       // < 1 darker, > 1 lighter (in HSV value)
+QColor Desaturate(const QColor& color, double amount);  // 0..1
+QColor Hex(const char* rgb);                            // "#RRGGBB"
 
 // A closed, smooth, irregular blob around centre (for pied patches, clouds, foliage).
 QPainterPath Blob(QPointF centre, double radius, double irregularity, Rng& rng, int lobes = 9);

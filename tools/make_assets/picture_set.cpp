@@ -75,7 +75,10 @@ QList<PictureJob> CollectPictureJobs(QStringList& errors) {
         const forms::FormLayout& layout = *entry.layout;
         const QString window = QString::fromUtf8(layout.window.name);
         if (layout.window.picture)
-            add({QString::fromUtf8(layout.window.picture), window, QString(), {},
+            add({QString::fromUtf8(layout.window.picture),
+                 window,
+                 QString(),
+                 {},
                  QSize(layout.window.pictureWidth, layout.window.pictureHeight)});
         if (layout.window.icon) add({QString::fromUtf8(layout.window.icon), window, QString(), {}, QSize(32, 32)});
         for (const forms::ControlDesc& row : layout.controls) {
@@ -86,8 +89,10 @@ QList<PictureJob> CollectPictureJobs(QStringList& errors) {
                 // Unstretched: the control takes the picture's size. Stretched: twice the shown size,
                 // so that it stays sharp. Stock pictures fill the parent displays.
                 const QSize shown(forms::TwipsToPixels(row.width), forms::TwipsToPixels(row.height));
-                if (IsStockPicture(window, control)) size = kStockPictureSize;
-                else size = row.stretch ? shown * 2 : shown;
+                if (IsStockPicture(window, control))
+                    size = kStockPictureSize;
+                else
+                    size = row.stretch ? shown * 2 : shown;
             }
             add({QString::fromUtf8(row.picture), window, control, ContainersOf(layout, row.container), size});
         }

@@ -11,11 +11,11 @@
 namespace assets {
 
 struct PictureJob {
-    QString path;          // below assets/pictures, e.g. "Form1/Image1.png"
-    QString window;        // "Form1"
-    QString control;       // "Image1"; "" for a window's own picture or the icon
+    QString path;            // below assets/pictures, e.g. "Form1/Image1.png"
+    QString window;          // "Form1"
+    QString control;         // "Image1"; "" for a window's own picture or the icon
     QStringList containers;  // the control's containers, innermost first
-    QSize size;            // pixels
+    QSize size;              // pixels
 };
 
 using Painter = std::function<void(QPainter&, const PictureJob&)>;
@@ -26,6 +26,7 @@ public:
     // For a family of pictures (the store's spare pictures): the first rule whose test passes paints.
     void addRule(std::function<bool(const PictureJob&)> test, Painter painter);
     const Painter* find(const PictureJob& job) const;
+
 private:
     QList<QPair<QString, Painter>> exact_;
     QList<QPair<std::function<bool(const PictureJob&)>, Painter>> rules_;
@@ -35,7 +36,7 @@ private:
 // at two sizes, a picture without a size) are appended to errors.
 QList<PictureJob> CollectPictureJobs(QStringList& errors);
 
-inline const QSize kStockPictureSize(322, 274);   // twice the 161 x 137 parent displays
+inline const QSize kStockPictureSize(322, 274);  // twice the 161 x 137 parent displays
 inline const QString kIconPath = QStringLiteral("program.ico");
 
 // One file of painters per window.

@@ -71,8 +71,8 @@ QByteArray Wav(std::vector<double> samples) {
     u32(quint32(36 + data.size()));
     wav.append("WAVEfmt ");
     u32(16);
-    u16(1);          // PCM
-    u16(1);          // mono
+    u16(1);  // PCM
+    u16(1);  // mono
     u32(kRate);
     u32(kRate * 2);  // bytes per second
     u16(2);          // bytes per frame
@@ -105,17 +105,17 @@ QByteArray SlideShowMusic() {
         double midi, beats;
     };
     const std::vector<std::vector<Note>> melody = {
-        {{76, 1}, {79, 1}, {81, 1}, {79, 1}},  {{76, 1.5}, {74, 0.5}, {72, 2}},
-        {{74, 1}, {76, 1}, {79, 1}, {76, 1}},  {{74, 3}, {0, 1}},
+        {{76, 1}, {79, 1}, {81, 1}, {79, 1}},     {{76, 1.5}, {74, 0.5}, {72, 2}},
+        {{74, 1}, {76, 1}, {79, 1}, {76, 1}},     {{74, 3}, {0, 1}},
         {{79, 1}, {81, 1}, {84, 1.5}, {81, 0.5}}, {{79, 1}, {76, 1}, {81, 2}},
-        {{79, 1}, {76, 1}, {74, 1}, {72, 1}},  {{74, 2}, {76, 1}, {74, 1}},
-        {{76, 1}, {79, 1}, {81, 1}, {84, 1}},  {{81, 1}, {79, 1}, {76, 2}},
-        {{74, 1}, {76, 1}, {79, 1}, {74, 1}},  {{72, 4}},
+        {{79, 1}, {76, 1}, {74, 1}, {72, 1}},     {{74, 2}, {76, 1}, {74, 1}},
+        {{76, 1}, {79, 1}, {81, 1}, {84, 1}},     {{81, 1}, {79, 1}, {76, 2}},
+        {{74, 1}, {76, 1}, {79, 1}, {74, 1}},     {{72, 4}},
     };
     // Chords per half bar: root (bass) and three pad tones.
     const double C[] = {48, 60, 64, 67}, Am[] = {45, 57, 60, 64}, F[] = {41, 57, 60, 65}, G[] = {43, 55, 59, 62};
-    const double* chords[12][2] = {{C, C}, {Am, Am}, {F, F}, {G, G}, {C, C}, {Am, Am},
-                                   {F, F}, {G, G}, {C, C}, {Am, Am}, {F, G}, {C, C}};
+    const double* chords[12][2] = {{C, C}, {Am, Am}, {F, F}, {G, G},   {C, C}, {Am, Am},
+                                   {F, F}, {G, G},   {C, C}, {Am, Am}, {F, G}, {C, C}};
     const double length = 12 * 4 * kBeat + 2.5;
     std::vector<double> buffer(std::size_t(kRate * length), 0.0);
 
@@ -142,8 +142,7 @@ QByteArray SlideShowMusic() {
             // A music box picks the chord out in eighths in the middle bars.
             if (bar >= 4 && bar <= 10) {
                 const int order[] = {1, 2, 3, 2};
-                for (int e = 0; e < 4; ++e)
-                    Bell(buffer, start + e * kBeat / 2, chord[order[e]] + 12, 0.06, 0.35);
+                for (int e = 0; e < 4; ++e) Bell(buffer, start + e * kBeat / 2, chord[order[e]] + 12, 0.06, 0.35);
             }
         }
     }

@@ -44,7 +44,8 @@ void DrawSoftBackground(QPainter& painter, const QRectF& rect, std::uint64_t see
     static const char* deep[][2] = {{"#6f8a9a", "#2f4654"}, {"#6e7f8f", "#303c4c"}, {"#6a8a86", "#2b4745"},
                                     {"#7d7f96", "#383b52"}, {"#6b8570", "#2c4232"}, {"#807a8e", "#3a3448"}};
     const auto& palette = lightBird ? deep[rng.below(6)] : light[rng.below(6)];
-    const QPointF centre(rect.left() + rect.width() * rng.range(0.35, 0.6), rect.top() + rect.height() * rng.range(0.3, 0.45));
+    const QPointF centre(rect.left() + rect.width() * rng.range(0.35, 0.6),
+                         rect.top() + rect.height() * rng.range(0.3, 0.45));
     QRadialGradient gradient(centre, std::hypot(rect.width(), rect.height()) * 0.75);
     gradient.setColorAt(0, Hex(palette[0]));
     gradient.setColorAt(1, Hex(palette[1]));

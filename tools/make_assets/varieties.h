@@ -11,9 +11,9 @@
 namespace assets {
 
 QString WordingOf(int row);                      // the male list wording
-Genes GenesOfRow(int row);                        // from the cock's gamete codes
-QString StockPictureOf(int row);                  // "" for the void rows
-QList<int> RowsShowing(const QString& control);   // rows whose picture is control, in row order
+Genes GenesOfRow(int row);                       // from the cock's gamete codes
+QString StockPictureOf(int row);                 // "" for the void rows
+QList<int> RowsShowing(const QString& control);  // rows whose picture is control, in row order
 
 // A variety's portrait: the bird on a perch before a soft background, posed a little differently per row.
 void DrawVarietyPortrait(QPainter& painter, QSize size, int row);
