@@ -3,6 +3,7 @@
 #include <QHash>
 
 #include "catalogue/catalogue.h"
+#include "catalogue/catalogue_text.h"
 #include "windows/layout.h"
 
 namespace assets {
@@ -27,7 +28,7 @@ bool IsStockPicture(const QString& window, const QString& control) {
     if (window != QLatin1String("Form1")) return false;
     for (int row = 0; row < kVarietyCount; ++row) {
         const auto variety = LookupVariety(row, ParentSide::Cock);
-        if (variety && QString::fromUtf8(variety->picture.data(), qsizetype(variety->picture.size())) == control)
+        if (variety && CatalogueText(variety->picture) == control)
             return true;
     }
     return false;

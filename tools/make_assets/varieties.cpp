@@ -4,17 +4,14 @@
 #include <QRadialGradient>
 
 #include "catalogue/catalogue.h"
+#include "catalogue/catalogue_text.h"
 #include "paint_util.h"
 
 namespace assets {
 
-namespace {
-QString FromView(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
-}  // namespace
-
 QString WordingOf(int row) {
     const auto variety = LookupVariety(row, ParentSide::Cock);
-    return variety ? FromView(variety->wording) : QString();
+    return variety ? CatalogueText(variety->wording) : QString();
 }
 
 Genes GenesOfRow(int row) {
@@ -24,7 +21,7 @@ Genes GenesOfRow(int row) {
 
 QString StockPictureOf(int row) {
     const auto variety = LookupVariety(row, ParentSide::Cock);
-    return variety ? FromView(variety->picture) : QString();
+    return variety ? CatalogueText(variety->picture) : QString();
 }
 
 QList<int> RowsShowing(const QString& control) {
