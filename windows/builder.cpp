@@ -200,15 +200,18 @@ private:
                     memo->setVerticalScrollBarPolicy(row.vScroll ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
                     memo->setLayoutDirection(row.rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
                     memo->setTextAlignment(EditAlignment(row.align) & ~Qt::AlignVertical_Mask);
-                    memo->setText(Text(row.text));
+                    if (row.text && *row.text) memo->setText(Text(row.text));
                     SetColors(memo, back, fore, QPalette::Base, QPalette::Text);
                     widget = memo;
                 } else {
                     auto* box = new TextBox;
                     box->setFrame(row.border);
                     box->setAlignment(EditAlignment(row.align));
-                    box->setText(Text(row.text));
-                    box->setCursorPosition(0);
+                    // Most boxes start empty: laying out an empty text again costs start-up time for nothing.
+                    if (row.text && *row.text) {
+                        box->setText(Text(row.text));
+                        box->setCursorPosition(0);
+                    }
                     SetColors(box, back, fore, QPalette::Base, QPalette::Text);
                     widget = box;
                 }

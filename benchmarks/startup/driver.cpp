@@ -52,25 +52,33 @@ int main(int argc, char** argv) {
     const std::string folder = std::string(argv[0]).substr(0, std::string(argv[0]).rfind('/') + 1);
     const std::string program = folder + "bench_startup_program";
     const std::string empty = folder + "bench_startup_empty";
+    const std::string text = folder + "bench_startup_text";
 
     RunOnce(program);   // warm the caches for both
     RunOnce(empty);
-    std::vector<double> programTimes, emptyTimes;
-    std::vector<long> programPeaks, emptyPeaks;
+    RunOnce(text);
+    std::vector<double> programTimes, emptyTimes, textTimes;
+    std::vector<long> programPeaks, emptyPeaks, textPeaks;
     for (int i = 0; i < runs; ++i) {
         const Run a = RunOnce(program);
         const Run b = RunOnce(empty);
+        const Run c = RunOnce(text);
         programTimes.push_back(a.seconds);
         programPeaks.push_back(a.peakKilobytes);
         emptyTimes.push_back(b.seconds);
         emptyPeaks.push_back(b.peakKilobytes);
+        textTimes.push_back(c.seconds);
+        textPeaks.push_back(c.peakKilobytes);
     }
     const double programMedian = Median(programTimes), emptyMedian = Median(emptyTimes);
     const long programPeak = Median(programPeaks), emptyPeak = Median(emptyPeaks);
     std::printf("runs: %d each, platform %s\n", runs, getenv("QT_QPA_PLATFORM"));
     std::printf("program start: median %.1f ms, peak memory %.1f MB\n", programMedian * 1e3, programPeak / 1024.0);
     std::printf("empty window:  median %.1f ms, peak memory %.1f MB\n", emptyMedian * 1e3, emptyPeak / 1024.0);
-    std::printf("ratio of medians: %.2f (goal within 1.5)\n", programMedian / emptyMedian);
+    std::printf("one line of text: median %.1f ms, peak memory %.1f MB (the system's fonts started)\n",
+                Median(textTimes) * 1e3, Median(textPeaks) / 1024.0);
+    std::printf("ratio of medians: %.2f (goal within 1.5); against the window with text: %.2f\n",
+                programMedian / emptyMedian, programMedian / Median(textTimes));
     std::printf("peak memory above the empty window: %.1f MB (goal within 30 MB)\n",
                 (programPeak - emptyPeak) / 1024.0);
     return 0;
