@@ -15,12 +15,12 @@ namespace {
 
 struct ParentSelection {
     QPointer<forms::Form> form;
-    forms::ComboBox* maleList = nullptr;     // Combo17
-    forms::ComboBox* femaleList = nullptr;   // Combo1
-    forms::Image* cockPicture = nullptr;     // Image12
-    forms::Image* henPicture = nullptr;      // Image13
+    forms::ComboBox* maleList = nullptr;    // Combo17
+    forms::ComboBox* femaleList = nullptr;  // Combo1
+    forms::Image* cockPicture = nullptr;    // Image12
+    forms::Image* henPicture = nullptr;     // Image13
     GridBoxes grid;
-    std::array<forms::Image*, kVarietyCount> stockPictures{};   // by catalogue row; nullptr = none
+    std::array<forms::Image*, kVarietyCount> stockPictures{};  // by catalogue row; nullptr = none
 };
 
 // Both lists throw the last result away before writing their side's codes.

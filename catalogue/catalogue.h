@@ -8,9 +8,9 @@
 enum class ParentSide { Cock, Hen };
 
 struct Variety {
-    std::string_view wording;                  // the list entry of the chosen side
-    std::array<std::string_view, 4> slots;     // gamete codes, slots 1 to 4; "" where the pair is empty
-    std::string_view picture;                  // the stock picture's control name in Form1, "" = none
+    std::string_view wording;               // the list entry of the chosen side
+    std::array<std::string_view, 4> slots;  // gamete codes, slots 1 to 4; "" where the pair is empty
+    std::string_view picture;               // the stock picture's control name in Form1, "" = none
 };
 
 inline constexpr int kVarietyCount = 104;

@@ -7,10 +7,10 @@
 #include "windows/form.h"
 
 struct GridBoxes {
-    std::array<forms::TextBox*, 4> cock{};                    // column headers c1..c4: Text14..Text17
-    std::array<forms::TextBox*, 4> hen{};                     // row headers r1..r4: Text18, Text19, Text23, Text24
-    std::array<std::array<forms::TextBox*, 4>, 4> cells{};    // cells[row][column]: Text5..Text28
-    forms::MemoBox* result = nullptr;                         // Text1
+    std::array<forms::TextBox*, 4> cock{};                  // column headers c1..c4: Text14..Text17
+    std::array<forms::TextBox*, 4> hen{};                   // row headers r1..r4: Text18, Text19, Text23, Text24
+    std::array<std::array<forms::TextBox*, 4>, 4> cells{};  // cells[row][column]: Text5..Text28
+    forms::MemoBox* result = nullptr;                       // Text1
 };
 
 // Finds the grid's boxes in the calculator window, once.

@@ -15,11 +15,11 @@ constexpr const char* kFullGridNote =
     "هنا يظهر 16 سطر رمزى وهذا ليس معناه ان الزوج جاب 16 فرخ ولكن فقط البرنامج يؤكد الفروخ الناتجه";
 
 struct GridPanel {
-    forms::Container* panel = nullptr;        // Picture1
-    forms::Image* cockPicture = nullptr;      // Image12
-    forms::Image* henPicture = nullptr;       // Image13
-    forms::Image* panelCock = nullptr;        // Image65
-    forms::Image* panelHen = nullptr;         // Image66
+    forms::Container* panel = nullptr;    // Picture1
+    forms::Image* cockPicture = nullptr;  // Image12
+    forms::Image* henPicture = nullptr;   // Image13
+    forms::Image* panelCock = nullptr;    // Image65
+    forms::Image* panelHen = nullptr;     // Image66
     GridBoxes grid;
 };
 

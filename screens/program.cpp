@@ -24,11 +24,8 @@ struct ProgramWindow {
 
 // One row per window with behaviour; a window with a layout and no row here opens with no behaviour.
 constexpr ProgramWindow kProgramWindows[] = {
-    {forms::FormId::Form1, &AttachForm1},
-    {forms::FormId::Form2, &AttachForm2},
-    {forms::FormId::Form4, &AttachForm4},
-    {forms::FormId::Form8, &AttachForm8},
-    {forms::FormId::Form13, &AttachForm13},
+    {forms::FormId::Form1, &AttachForm1}, {forms::FormId::Form2, &AttachForm2},   {forms::FormId::Form4, &AttachForm4},
+    {forms::FormId::Form8, &AttachForm8}, {forms::FormId::Form13, &AttachForm13},
 };
 
 }  // namespace

@@ -41,10 +41,13 @@ void SetColors(QWidget* widget, QColor back, QColor fore, QPalette::ColorRole ba
 
 Qt::Alignment EditAlignment(Align align) {
     switch (align) {
-        case Align::Right: return Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter;
-        case Align::Center: return Qt::AlignHCenter | Qt::AlignVCenter;
+        case Align::Right:
+            return Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter;
+        case Align::Center:
+            return Qt::AlignHCenter | Qt::AlignVCenter;
         case Align::Left:
-        case Align::Default: break;
+        case Align::Default:
+            break;
     }
     return Qt::AlignLeft | Qt::AlignAbsolute | Qt::AlignVCenter;
 }
@@ -91,7 +94,8 @@ private:
         client->setBackColor(ColorOf(window.back));
         client->setFrameStyle(false, false, {});
         if (window.picture) client->setPicture(LoadPicture(Text(window.picture)));
-        if (window.fore != kNoColor) SetColors(client, {}, ColorOf(window.fore), QPalette::Window, QPalette::WindowText);
+        if (window.fore != kNoColor)
+            SetColors(client, {}, ColorOf(window.fore), QPalette::Window, QPalette::WindowText);
         form_->client_ = client;
         innerSize_ = QSize(TwipsToPixels(window.width), TwipsToPixels(window.height));
     }
@@ -237,7 +241,7 @@ private:
                 bar->setSingleStep(row.smallChange);
                 bar->setPageStep(row.largeChange);
                 {
-                    const QSignalBlocker quiet(bar);   // the design value is no change
+                    const QSignalBlocker quiet(bar);  // the design value is no change
                     bar->setValue(row.value);
                 }
                 widget = bar;
@@ -253,7 +257,8 @@ private:
             widget->setFont(row.font.face ? LegacyFont(row.font) : DefaultFont());
             if (row.kind != Kind::HScrollBar)
                 widget->setLayoutDirection(row.rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
-            if (row.kind == Kind::Label && back.isValid()) SetColors(widget, back, {}, QPalette::Button, QPalette::ButtonText);
+            if (row.kind == Kind::Label && back.isValid())
+                SetColors(widget, back, {}, QPalette::Button, QPalette::ButtonText);
             widget->setEnabled(row.enabled);
             object = widget;
         }
@@ -277,8 +282,8 @@ private:
             if (row.kind == Kind::Line) {
                 static_cast<Line*>(widget)->setLine(QPoint(TwipsToPixels(row.left), TwipsToPixels(row.top)),
                                                     QPoint(TwipsToPixels(row.width), TwipsToPixels(row.height)),
-                                                    row.lineWidth, ColorOf(row.borderColor != kNoColor ? row.borderColor
-                                                                                                        : row.fore));
+                                                    row.lineWidth,
+                                                    ColorOf(row.borderColor != kNoColor ? row.borderColor : row.fore));
             } else {
                 widget->setGeometry(PixelRect(row));
                 widget->setProperty("twipsLeft", static_cast<float>(row.left));
@@ -316,7 +321,8 @@ private:
             const int tabIndex = layout_.controls[i].tabIndex;
             stops.push_back({tabIndex < 0 ? static_cast<int>(1000 + i) : tabIndex, i, widget});
         }
-        std::stable_sort(stops.begin(), stops.end(), [](const Stop& a, const Stop& b) { return a.tabIndex < b.tabIndex; });
+        std::stable_sort(stops.begin(), stops.end(),
+                         [](const Stop& a, const Stop& b) { return a.tabIndex < b.tabIndex; });
         for (size_t i = 1; i < stops.size(); ++i) QWidget::setTabOrder(stops[i - 1].widget, stops[i].widget);
         // The first stop has the focus when the window opens.
         if (!stops.empty()) {

@@ -16,10 +16,13 @@ namespace {
 
 Qt::Alignment HorizontalAlignment(Align align) {
     switch (align) {
-        case Align::Right: return Qt::AlignRight | Qt::AlignAbsolute;
-        case Align::Center: return Qt::AlignHCenter;
+        case Align::Right:
+            return Qt::AlignRight | Qt::AlignAbsolute;
+        case Align::Center:
+            return Qt::AlignHCenter;
         case Align::Left:
-        case Align::Default: break;
+        case Align::Default:
+            break;
     }
     return Qt::AlignLeft | Qt::AlignAbsolute;
 }
@@ -56,11 +59,26 @@ void Label::setText(const QString& text) {
     caption_ = text;
     update();
 }
-void Label::setAlignment(Align align) { align_ = align; update(); }
-void Label::setReadingRightToLeft(bool rtl) { rtl_ = rtl; update(); }
-void Label::setTransparent(bool transparent) { transparent_ = transparent; update(); }
-void Label::setBackColor(QColor color) { back_ = color; update(); }
-void Label::setForeColor(QColor color) { fore_ = color; update(); }
+void Label::setAlignment(Align align) {
+    align_ = align;
+    update();
+}
+void Label::setReadingRightToLeft(bool rtl) {
+    rtl_ = rtl;
+    update();
+}
+void Label::setTransparent(bool transparent) {
+    transparent_ = transparent;
+    update();
+}
+void Label::setBackColor(QColor color) {
+    back_ = color;
+    update();
+}
+void Label::setForeColor(QColor color) {
+    fore_ = color;
+    update();
+}
 
 void Label::paintEvent(QPaintEvent*) {
     QPainter painter(this);
@@ -89,9 +107,7 @@ void Label::paintEvent(QPaintEvent*) {
     layout.draw(&painter, QPointF(0, 0));
 }
 
-void Label::mousePressEvent(QMouseEvent* event) {
-    pressed_ = event->button() == Qt::LeftButton;
-}
+void Label::mousePressEvent(QMouseEvent* event) { pressed_ = event->button() == Qt::LeftButton; }
 
 void Label::mouseReleaseEvent(QMouseEvent* event) {
     const bool click = pressed_ && ReleasedInside(this, event);
@@ -164,13 +180,17 @@ void Shape::paintEvent(QPaintEvent*) {
     const qreal inset = borderWidth_ / 2.0;
     QRectF area = QRectF(rect()).adjusted(inset, inset, -inset, -inset);
     switch (kind_) {
-        case ShapeKind::Rectangle: painter.drawRect(area); break;
+        case ShapeKind::Rectangle:
+            painter.drawRect(area);
+            break;
         case ShapeKind::RoundedRectangle: {
             const qreal radius = std::min(area.width(), area.height()) / 6.0;
             painter.drawRoundedRect(area, radius, radius);
             break;
         }
-        case ShapeKind::Oval: painter.drawEllipse(area); break;
+        case ShapeKind::Oval:
+            painter.drawEllipse(area);
+            break;
         case ShapeKind::Circle: {
             const qreal side = std::min(area.width(), area.height());
             painter.drawEllipse(QRectF(area.center() - QPointF(side / 2, side / 2), QSizeF(side, side)));
@@ -194,8 +214,8 @@ void Line::setLine(QPoint from, QPoint to, int width, QColor color) {
 void Line::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing, from_.x() != to_.x() && from_.y() != to_.y());
-    painter.setPen(QPen(color_.isValid() ? color_ : SystemColor(QPalette::WindowText), width_, Qt::SolidLine,
-                        Qt::FlatCap));
+    painter.setPen(
+        QPen(color_.isValid() ? color_ : SystemColor(QPalette::WindowText), width_, Qt::SolidLine, Qt::FlatCap));
     const QPoint origin = pos();
     painter.drawLine(from_ - origin, to_ - origin);
 }
@@ -266,7 +286,7 @@ TextBox::TextBox(QWidget* parent) : QLineEdit(parent) {}
 
 MemoBox::MemoBox(QWidget* parent) : QTextEdit(parent) {
     setAcceptRichText(false);
-    setTabChangesFocus(true);   // the legacy multi-line box passes Tab on to the next control
+    setTabChangesFocus(true);  // the legacy multi-line box passes Tab on to the next control
     setLineWrapMode(QTextEdit::WidgetWidth);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     connect(this, &QTextEdit::textChanged, this, [this] {
@@ -308,7 +328,7 @@ ComboBox::ComboBox(QWidget* parent) : QComboBox(parent) {
     lineEdit()->installEventFilter(this);
     // Choosing an entry, with the mouse in the list or with the arrow keys, is the list's click.
     connect(this, &QComboBox::activated, this, [this](int) {
-        lineEdit()->setCursorPosition(0);   // show a long wording from its beginning
+        lineEdit()->setCursorPosition(0);  // show a long wording from its beginning
         Q_EMIT clicked();
     });
 }
@@ -362,7 +382,7 @@ Timer::Timer(QObject* parent) : QObject(parent) {
 
 void Timer::setInterval(int milliseconds) {
     milliseconds = std::max(0, milliseconds);
-    if (milliseconds == interval_) return;   // the countdown runs on
+    if (milliseconds == interval_) return;  // the countdown runs on
     interval_ = milliseconds;
     if (milliseconds == 0)
         timer_.stop();

@@ -31,10 +31,12 @@ public:
     void setForeColor(QColor color);
 Q_SIGNALS:
     void clicked();
+
 protected:
     void paintEvent(QPaintEvent*) override;
     void mousePressEvent(QMouseEvent*) override;
     void mouseReleaseEvent(QMouseEvent*) override;
+
 private:
     QString caption_;
     Align align_ = Align::Left;
@@ -51,17 +53,19 @@ class Image : public QWidget {
 public:
     explicit Image(QWidget* parent = nullptr);
     PictureRef picture() const { return picture_; }
-    void setPicture(PictureRef picture);   // shares it: no pixels are copied
+    void setPicture(PictureRef picture);  // shares it: no pixels are copied
     bool stretch() const { return stretch_; }
     void setStretch(bool stretch);
 Q_SIGNALS:
     void clicked();
     void mouseMoved();
+
 protected:
     void paintEvent(QPaintEvent*) override;
     void mousePressEvent(QMouseEvent*) override;
     void mouseReleaseEvent(QMouseEvent*) override;
     void mouseMoveEvent(QMouseEvent*) override;
+
 private:
     PictureRef picture_;
     bool stretch_ = false;
@@ -74,8 +78,10 @@ class Shape : public QWidget {
 public:
     explicit Shape(QWidget* parent = nullptr);
     void setStyle(ShapeKind kind, int borderWidth, QColor border, bool fill, QColor fillColor);
+
 protected:
     void paintEvent(QPaintEvent*) override;
+
 private:
     ShapeKind kind_ = ShapeKind::Rectangle;
     int borderWidth_ = 1;
@@ -88,11 +94,13 @@ class Line : public QWidget {
     Q_OBJECT
 public:
     explicit Line(QWidget* parent = nullptr);
-    void setLine(QPoint from, QPoint to, int width, QColor color);   // container pixels
+    void setLine(QPoint from, QPoint to, int width, QColor color);  // container pixels
     QPoint from() const { return from_; }
     QPoint to() const { return to_; }
+
 protected:
     void paintEvent(QPaintEvent*) override;
+
 private:
     QPoint from_, to_;
     int width_ = 1;
@@ -112,9 +120,11 @@ public:
     QString caption() const { return caption_; }
 Q_SIGNALS:
     void clicked();
+
 protected:
     void paintEvent(QPaintEvent*) override;
     void mouseReleaseEvent(QMouseEvent*) override;
+
 private:
     PictureRef picture_;
     bool isFrame_ = false;
@@ -139,6 +149,7 @@ public:
     QString text() const { return text_; }
     void setText(const QString& text);
     void setTextAlignment(Qt::Alignment alignment);
+
 private:
     void applyAlignment();
     QString text_;
@@ -153,10 +164,11 @@ class ComboBox : public QComboBox {
 public:
     explicit ComboBox(QWidget* parent = nullptr);
     void setDesignText(const QString& text);
-    void appendItem(const QString& text);   // keeps no entry chosen if none was
+    void appendItem(const QString& text);  // keeps no entry chosen if none was
     int listIndex() const { return currentIndex(); }
 Q_SIGNALS:
     void clicked();
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 };
@@ -191,6 +203,7 @@ public:
     void fireForTest() { Q_EMIT tick(); }
 Q_SIGNALS:
     void tick();
+
 private:
     QTimer timer_;
     int interval_ = 0;

@@ -11,11 +11,12 @@ namespace {
 
 struct Substitution {
     const char* legacyFace;
-    const char* families;   // installed families, first choice first, separated by commas
+    const char* families;  // installed families, first choice first, separated by commas
 };
 
 // The legacy faces the layouts name, and what stands in for them. Latin letters come from the first
 // family; Arabic falls through to the Arabic family after it.
+// clang-format off
 constexpr Substitution kSubstitutions[] = {
     {"Traditional Arabic",      "Amiri"},
     {"MS Sans Serif",           "Liberation Sans,Noto Sans Arabic UI"},
@@ -25,6 +26,7 @@ constexpr Substitution kSubstitutions[] = {
     {"Simplified Arabic",       "Noto Naskh Arabic UI,Liberation Sans"},
     {"Simplified Arabic Fixed", "Noto Naskh Arabic UI,Liberation Mono"},
 };
+// clang-format on
 constexpr const char* kFallbackFamilies = "Liberation Sans,Noto Sans Arabic UI";
 
 // The windows were laid out for 96 dots per inch: controls are placed in pixels (15 twips each), so

@@ -26,9 +26,7 @@ QAction* Form::menuItem(const QString& name) const {
 
 QStringList Form::controlNames() const { return controls_.keys(); }
 
-void Form::recordMissing(const QString& name) const {
-    MissingNames() << FormName(id_) + QLatin1Char('.') + name;
-}
+void Form::recordMissing(const QString& name) const { MissingNames() << FormName(id_) + QLatin1Char('.') + name; }
 
 void Form::closeEvent(QCloseEvent* event) {
     event->accept();

@@ -25,7 +25,7 @@ public:
 
     FormId id() const { return id_; }
     const FormLayout& layout() const { return layout_; }
-    QWidget* client() const { return client_; }          // the inner area; controls are placed in it
+    QWidget* client() const { return client_; }  // the inner area; controls are placed in it
     QMenuBar* menuBar() const { return menuBar_; }
 
     // The control of that name, or nullptr (and the name is recorded in MissingControlNames()).

@@ -16,7 +16,7 @@
 
 namespace forms {
 
-inline constexpr std::uint32_t kNoColor = 0xFFFFFFFFu;   // keep the system colour of the kind
+inline constexpr std::uint32_t kNoColor = 0xFFFFFFFFu;  // keep the system colour of the kind
 
 enum class Kind {
     Label,          // graphic
@@ -36,7 +36,7 @@ enum class Align { Default, Left, Right, Center };
 enum class ShapeKind { Rectangle, RoundedRectangle, Oval, Circle };
 
 struct FontSpec {
-    const char* face = nullptr;     // legacy face name, e.g. "MS Sans Serif"; nullptr = the default font
+    const char* face = nullptr;  // legacy face name, e.g. "MS Sans Serif"; nullptr = the default font
     double points = 0;
     bool bold = false;
 };
@@ -46,7 +46,7 @@ struct ControlDesc {
     Kind kind = Kind::Label;
     const char* container = nullptr;  // name of a PictureBox or Frame row; nullptr = the window itself
     int left = 0, top = 0, width = 0, height = 0;
-    const char* text = nullptr;       // caption, text, design text (UTF-8, exact)
+    const char* text = nullptr;  // caption, text, design text (UTF-8, exact)
     std::uint32_t back = kNoColor;
     std::uint32_t fore = kNoColor;
     FontSpec font{};
@@ -54,41 +54,41 @@ struct ControlDesc {
     bool rightToLeft = false;
     bool visible = true;
     bool enabled = true;
-    bool transparent = false;         // labels: no background
-    bool border = true;               // text boxes, picture boxes, frames
-    bool multiLine = false;           // text boxes
-    bool vScroll = false;             // multi-line text boxes
-    bool stretch = false;             // images: scale the picture to the control
-    const char* picture = nullptr;    // asset path below assets/pictures, e.g. "Form1/Image1.png"
-    int pictureWidth = 0;             // stated pixel size of the picture, 0 = follows from the control
+    bool transparent = false;       // labels: no background
+    bool border = true;             // text boxes, picture boxes, frames
+    bool multiLine = false;         // text boxes
+    bool vScroll = false;           // multi-line text boxes
+    bool stretch = false;           // images: scale the picture to the control
+    const char* picture = nullptr;  // asset path below assets/pictures, e.g. "Form1/Image1.png"
+    int pictureWidth = 0;           // stated pixel size of the picture, 0 = follows from the control
     int pictureHeight = 0;
     ShapeKind shape = ShapeKind::Rectangle;
-    int borderWidth = 1;              // shapes
+    int borderWidth = 1;  // shapes
     std::uint32_t borderColor = kNoColor;
-    bool fill = false;                // shapes: filled or outline only
+    bool fill = false;  // shapes: filled or outline only
     std::uint32_t fillColor = kNoColor;
-    int lineWidth = 1;                // lines
+    int lineWidth = 1;                        // lines
     int minimum = 0, maximum = 0, value = 0;  // scroll bars
     int smallChange = 1, largeChange = 1;
-    int tabIndex = -1;                // focus order among the window's controls, -1 = layout order
+    int tabIndex = -1;  // focus order among the window's controls, -1 = layout order
 };
 
 enum class FrameStyle { Dialog, Tool };
 enum class StartPosition { CenterScreen, WindowsDefault, Manual };
 
 struct WindowDesc {
-    const char* name = "";            // "Form1"
+    const char* name = "";  // "Form1"
     const char* caption = "";
-    int width = 0, height = 0;        // inner area in twips, below the menu bar where there is one
+    int width = 0, height = 0;  // inner area in twips, below the menu bar where there is one
     FrameStyle frame = FrameStyle::Tool;
     StartPosition start = StartPosition::CenterScreen;
-    int left = 0, top = 0;            // Manual start position of the inner area, twips
+    int left = 0, top = 0;  // Manual start position of the inner area, twips
     std::uint32_t back = kNoColor;
     std::uint32_t fore = kNoColor;
     bool rightToLeft = true;
-    const char* picture = nullptr;    // drawn at its own size from the top left, behind every control
+    const char* picture = nullptr;  // drawn at its own size from the top left, behind every control
     int pictureWidth = 0, pictureHeight = 0;
-    const char* icon = nullptr;       // asset path of an .ico, nullptr = no icon
+    const char* icon = nullptr;  // asset path of an .ico, nullptr = no icon
 };
 
 // Menu bar rows in order. level 0 stands on the bar (a drop-down menu, or an item that acts from the
@@ -106,8 +106,30 @@ struct FormLayout {
 };
 
 enum class FormId {
-    Form1 = 1, Form2, Form3, Form4, Form5, Form6, Form7, Form8, Form9, Form10, Form11, Form12,
-    Form13, Form14, Form15, Form16, Form17, Form18, Form19, Form20, Form21, Form22, Form23, Form24,
+    Form1 = 1,
+    Form2,
+    Form3,
+    Form4,
+    Form5,
+    Form6,
+    Form7,
+    Form8,
+    Form9,
+    Form10,
+    Form11,
+    Form12,
+    Form13,
+    Form14,
+    Form15,
+    Form16,
+    Form17,
+    Form18,
+    Form19,
+    Form20,
+    Form21,
+    Form22,
+    Form23,
+    Form24,
 };
 inline constexpr int kFormCount = 24;
 

@@ -12,13 +12,14 @@ namespace forms {
 
 class Picture {
 public:
-    explicit Picture(QString assetPath);   // below assets/pictures, e.g. "Form1/Image1.png"
+    explicit Picture(QString assetPath);  // below assets/pictures, e.g. "Form1/Image1.png"
     ~Picture();
     const QString& assetPath() const { return path_; }
     bool exists() const;
-    QSize size() const;                   // pixel size, read from the header; empty when missing
-    void draw(QPainter& painter, const QRect& target) const;   // decodes on first use
+    QSize size() const;                                       // pixel size, read from the header; empty when missing
+    void draw(QPainter& painter, const QRect& target) const;  // decodes on first use
     bool isDecoded() const;
+
 private:
     struct Data;
     QString path_;
@@ -29,6 +30,6 @@ using PictureRef = std::shared_ptr<const Picture>;
 
 // One Picture per asset for the whole program, so that windows share what they show.
 PictureRef LoadPicture(const QString& assetPath);
-QString PictureResourcePath(const QString& assetPath);   // ":/pictures/" + assetPath
+QString PictureResourcePath(const QString& assetPath);  // ":/pictures/" + assetPath
 
 }  // namespace forms

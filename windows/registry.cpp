@@ -11,7 +11,7 @@ size_t IndexOf(FormId id) { return static_cast<size_t>(id) - 1; }
 }  // namespace
 
 Registry& Registry::instance() {
-    static Registry* registry = new Registry;   // lives as long as the program
+    static Registry* registry = new Registry;  // lives as long as the program
     return *registry;
 }
 
@@ -34,7 +34,7 @@ Form* Registry::create(FormId id) {
         if (forms_[index] == form) forms_[index] = nullptr;
         scheduleVisibilityCheck();
     };
-    if (entry.attach) entry.attach(*form);   // connects the handlers and runs the load step
+    if (entry.attach) entry.attach(*form);  // connects the handlers and runs the load step
     return forms_[index];
 }
 

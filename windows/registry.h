@@ -13,8 +13,8 @@
 namespace forms {
 
 struct FormEntry {
-    const FormLayout* layout = nullptr;          // nullptr = the window is not built yet
-    std::function<void(Form&)> attach;           // connects handlers and runs the load step
+    const FormLayout* layout = nullptr;  // nullptr = the window is not built yet
+    std::function<void(Form&)> attach;   // connects handlers and runs the load step
 };
 
 class Registry : public QObject {
@@ -25,10 +25,10 @@ public:
     void define(FormId id, FormEntry entry);
     bool isDefined(FormId id) const;
 
-    Form* open(FormId id);              // nullptr when the window is not built yet
-    Form* create(FormId id);            // creates and loads without showing; an existing window as it is
+    Form* open(FormId id);    // nullptr when the window is not built yet
+    Form* create(FormId id);  // creates and loads without showing; an existing window as it is
     Form* find(FormId id) const;
-    void closeAll();                    // destroys every window at once, without close events
+    void closeAll();  // destroys every window at once, without close events
 
     // The program ends when none of its windows is visible any more.
     void setQuitWhenNoWindowVisible(bool on) { quitWhenNoneVisible_ = on; }

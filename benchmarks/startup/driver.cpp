@@ -54,7 +54,7 @@ int main(int argc, char** argv) {
     const std::string empty = folder + "bench_startup_empty";
     const std::string text = folder + "bench_startup_text";
 
-    RunOnce(program);   // warm the caches for both
+    RunOnce(program);  // warm the caches for both
     RunOnce(empty);
     RunOnce(text);
     std::vector<double> programTimes, emptyTimes, textTimes;

@@ -189,7 +189,7 @@ private Q_SLOTS:
         ChooseByCode("Combo17", 5);
         ChooseByCode("Combo1", 5);
         Compute();
-        QCOMPARE(messages.texts.size(), 1);   // a full grid
+        QCOMPARE(messages.texts.size(), 1);  // a full grid
         for (const char* cell : kCells) QVERIFY(!Box(cell).isEmpty());
         // A hen with two codes: every cell and the result are emptied, so only rows 1 and 2 come back.
         ChooseByCode("Combo1", 1);
@@ -218,12 +218,13 @@ private Q_SLOTS:
         QCOMPARE(Box("Text9"), QStringLiteral("bl+bl"));
         QCOMPARE(Box("Text6"), QStringLiteral("bl+bl+"));
         QCOMPARE(Box("Text10"), QStringLiteral("bl+bl"));
-        QCOMPARE(Result(), QStringLiteral("bl+bl+   bl+bl   ") + QString(6, ' ') + "bl+bl+   bl+bl   " + QString(30, ' '));
+        QCOMPARE(Result(),
+                 QStringLiteral("bl+bl+   bl+bl   ") + QString(6, ' ') + "bl+bl+   bl+bl   " + QString(30, ' '));
         QCOMPARE(messages.texts.size(), 0);
 
         // Pastel on both sides: rules prefix and clear cells; the grid is not full.
-        ChooseByCode("Combo17", 58);   // apa bl, apa bl, abl, a+bl
-        ChooseByCode("Combo1", 52);    // Dbl, D+bl, apa bl, apa bl
+        ChooseByCode("Combo17", 58);  // apa bl, apa bl, abl, a+bl
+        ChooseByCode("Combo1", 52);   // Dbl, D+bl, apa bl, apa bl
         Compute();
         QCOMPARE(Box("Text13"), QString());
         QCOMPARE(Box("Text7"), QStringLiteral("apaapaablDbl"));
@@ -256,7 +257,7 @@ private Q_SLOTS:
         QTest::keyClicks(cell, QStringLiteral("typed"));
         Compute();
         QCOMPARE(Box("Text5"), QStringLiteral("xbl+"));
-        QCOMPARE(Box("Text8"), QStringLiteral("typed"));   // its column header is empty: kept
+        QCOMPARE(Box("Text8"), QStringLiteral("typed"));  // its column header is empty: kept
         QVERIFY(Result().contains(QStringLiteral("typed   ")));
     }
 
@@ -307,7 +308,8 @@ private Q_SLOTS:
         QTest::mouseClick(Calculator()->control<Label>("Label14"), Qt::LeftButton);
         Form* translator = Registry::instance().find(FormId::Form8);
         QVERIFY(translator);
-        QCOMPARE(translator->control<MemoBox>("Text1")->text(), QStringLiteral("هنا يظهر ناتج التزاوج بالنسبة المئويه\r\n"));
+        QCOMPARE(translator->control<MemoBox>("Text1")->text(),
+                 QStringLiteral("هنا يظهر ناتج التزاوج بالنسبة المئويه\r\n"));
 
         ChooseByCode("Combo17", 0);
         ChooseByCode("Combo1", 1);

@@ -97,7 +97,8 @@ private Q_SLOTS:
             QCOMPARE(list->currentText(), list->itemText(position));
             const std::optional<Variety> variety = LookupVariety(position, ParentSide::Cock);
             for (int slot = 0; slot < 4; ++slot)
-                QCOMPARE(Widget<forms::TextBox>(form, kCodeSlotNames[slot])->text(), CatalogueText(variety->slots[slot]));
+                QCOMPARE(Widget<forms::TextBox>(form, kCodeSlotNames[slot])->text(),
+                         CatalogueText(variety->slots[slot]));
             QCOMPARE(CodeShown(form), QString::fromStdString(GeneticCodeOf(position)));
         }
         ChooseWithKeys(list, 41);

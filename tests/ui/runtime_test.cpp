@@ -15,26 +15,54 @@ namespace {
 
 // A small right-to-left window with one control of each kind the rules speak of.
 constexpr ControlDesc kControls[] = {
-    {.name = "Shape1", .kind = Kind::Shape, .left = 300, .top = 300, .width = 1500, .height = 600,
+    {.name = "Shape1",
+     .kind = Kind::Shape,
+     .left = 300,
+     .top = 300,
+     .width = 1500,
+     .height = 600,
      .borderColor = 0xFFFFFF},
-    {.name = "Label1", .kind = Kind::Label, .left = 150, .top = 150, .width = 1500, .height = 900,
+    {.name = "Label1",
+     .kind = Kind::Label,
+     .left = 150,
+     .top = 150,
+     .width = 1500,
+     .height = 900,
      .text = "first second third fourth fifth sixth seventh eighth ninth tenth eleventh twelfth thirteenth "
              "fourteenth fifteenth sixteenth seventeenth eighteenth nineteenth twentieth",
-     .back = 0x000000, .fore = 0xFFFFFF},
-    {.name = "Label2", .kind = Kind::Label, .left = 2100, .top = 900, .width = 900, .height = 300,
-     .text = "صورة", .transparent = true},
-    {.name = "Image1", .kind = Kind::Image, .left = 2000, .top = 150, .width = 1500, .height = 1500,
-     .stretch = true},
+     .back = 0x000000,
+     .fore = 0xFFFFFF},
+    {.name = "Label2",
+     .kind = Kind::Label,
+     .left = 2100,
+     .top = 900,
+     .width = 900,
+     .height = 300,
+     .text = "صورة",
+     .transparent = true},
+    {.name = "Image1", .kind = Kind::Image, .left = 2000, .top = 150, .width = 1500, .height = 1500, .stretch = true},
     {.name = "Text1", .kind = Kind::TextBox, .left = 2100, .top = 300, .width = 900, .height = 300, .text = "abc"},
     {.name = "Timer1", .kind = Kind::Timer},
-    {.name = "Picture1", .kind = Kind::PictureBox, .left = 4000, .top = 150, .width = 1500, .height = 1500,
+    {.name = "Picture1",
+     .kind = Kind::PictureBox,
+     .left = 4000,
+     .top = 150,
+     .width = 1500,
+     .height = 1500,
      .back = 0x808080},
-    {.name = "Label3", .kind = Kind::Label, .container = "Picture1", .left = 150, .top = 150, .width = 600,
-     .height = 300, .text = "in", .rightToLeft = true},
+    {.name = "Label3",
+     .kind = Kind::Label,
+     .container = "Picture1",
+     .left = 150,
+     .top = 150,
+     .width = 600,
+     .height = 300,
+     .text = "in",
+     .rightToLeft = true},
 };
 constexpr FormLayout kLayout{
-    .window = {.name = "Form24", .caption = "test", .width = 6000, .height = 3000, .back = 0x000040,
-               .rightToLeft = true},
+    .window =
+        {.name = "Form24", .caption = "test", .width = 6000, .height = 3000, .back = 0x000040, .rightToLeft = true},
     .controls = kControls,
 };
 
@@ -188,7 +216,7 @@ private Q_SLOTS:
 
     void namesThatNoWindowHasAreRecorded() {
         std::unique_ptr<Form> form(BuildForm(FormId::Form24, kLayout));
-        QVERIFY(form->control<Label>("Text1") == nullptr);   // wrong kind
+        QVERIFY(form->control<Label>("Text1") == nullptr);  // wrong kind
         QVERIFY(form->control<Label>("Nothing") == nullptr);
         QCOMPARE(MissingControlNames(), QStringList({"Form24.Text1", "Form24.Nothing"}));
     }

@@ -29,7 +29,7 @@ QSize PictureSize(const QString& assetPath) {
         return renderer.isValid() ? renderer.defaultSize() : QSize();
     }
     QImageReader reader(path);
-    const QImage image = reader.read();   // decodes, so a broken file shows
+    const QImage image = reader.read();  // decodes, so a broken file shows
     return image.isNull() ? QSize() : image.size();
 }
 
@@ -78,7 +78,8 @@ private Q_SLOTS:
         for (const LayoutEntry& entry : AllLayouts()) {
             const WindowDesc& window = entry.layout->window;
             if (window.picture) {
-                QCOMPARE(PictureSize(QString::fromUtf8(window.picture)), QSize(window.pictureWidth, window.pictureHeight));
+                QCOMPARE(PictureSize(QString::fromUtf8(window.picture)),
+                         QSize(window.pictureWidth, window.pictureHeight));
                 ++checked;
             }
             if (window.icon) {

@@ -28,8 +28,7 @@ bool IsStockPicture(const QString& window, const QString& control) {
     if (window != QLatin1String("Form1")) return false;
     for (int row = 0; row < kVarietyCount; ++row) {
         const auto variety = LookupVariety(row, ParentSide::Cock);
-        if (variety && CatalogueText(variety->picture) == control)
-            return true;
+        if (variety && CatalogueText(variety->picture) == control) return true;
     }
     return false;
 }

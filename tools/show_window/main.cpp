@@ -42,13 +42,20 @@ int main(int argc, char** argv) {
     const QStringList args = QCoreApplication::arguments();
     for (int i = 1; i < args.size(); ++i) {
         const QString& arg = args[i];
-        if (arg == "--shot" && i + 1 < args.size()) shot = args[++i];
-        else if (arg == "--after" && i + 1 < args.size()) after = args[++i].toInt();
-        else if (arg == "--cock" && i + 1 < args.size()) cock = args[++i].toInt();
-        else if (arg == "--hen" && i + 1 < args.size()) hen = args[++i].toInt();
-        else if (arg == "--compute") compute = true;
-        else if (arg == "--grid") grid = true;
-        else windows << arg.toInt();
+        if (arg == "--shot" && i + 1 < args.size())
+            shot = args[++i];
+        else if (arg == "--after" && i + 1 < args.size())
+            after = args[++i].toInt();
+        else if (arg == "--cock" && i + 1 < args.size())
+            cock = args[++i].toInt();
+        else if (arg == "--hen" && i + 1 < args.size())
+            hen = args[++i].toInt();
+        else if (arg == "--compute")
+            compute = true;
+        else if (arg == "--grid")
+            grid = true;
+        else
+            windows << arg.toInt();
     }
     for (int number : windows) {
         if (number < 1 || number > forms::kFormCount) continue;
