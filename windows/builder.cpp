@@ -212,10 +212,7 @@ private:
                     box->setFrame(row.border);
                     box->setAlignment(EditAlignment(row.align));
                     // Most boxes start empty: laying out an empty text again costs start-up time for nothing.
-                    if (row.text && *row.text) {
-                        box->setText(Text(row.text));
-                        box->setCursorPosition(0);
-                    }
+                    if (row.text && *row.text) box->setText(Text(row.text));
                     SetColors(box, back, fore, QPalette::Base, QPalette::Text);
                     widget = box;
                 }

@@ -3,6 +3,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QWheelEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -115,6 +116,9 @@ void Label::mouseReleaseEvent(QMouseEvent* event) {
     if (click) Q_EMIT clicked();
 }
 
+// The second press of a double click is a double click, not another click.
+void Label::mouseDoubleClickEvent(QMouseEvent*) { pressed_ = false; }
+
 // --- Image ---------------------------------------------------------------------------------------
 
 Image::Image(QWidget* parent) : QWidget(parent) { setMouseTracking(true); }
@@ -152,6 +156,8 @@ void Image::mouseReleaseEvent(QMouseEvent* event) {
     pressed_ = false;
     if (click) Q_EMIT clicked();
 }
+
+void Image::mouseDoubleClickEvent(QMouseEvent*) { pressed_ = false; }
 
 void Image::mouseMoveEvent(QMouseEvent*) { Q_EMIT mouseMoved(); }
 
@@ -276,13 +282,24 @@ void Container::paintEvent(QPaintEvent*) {
     }
 }
 
+void Container::mousePressEvent(QMouseEvent* event) { pressed_ = event->button() == Qt::LeftButton; }
+
 void Container::mouseReleaseEvent(QMouseEvent* event) {
-    if (ReleasedInside(this, event)) Q_EMIT clicked();
+    const bool click = pressed_ && ReleasedInside(this, event);
+    pressed_ = false;
+    if (click) Q_EMIT clicked();
 }
+
+void Container::mouseDoubleClickEvent(QMouseEvent*) { pressed_ = false; }
 
 // --- Text boxes ----------------------------------------------------------------------------------
 
 TextBox::TextBox(QWidget* parent) : QLineEdit(parent) {}
+
+void TextBox::setText(const QString& text) {
+    QLineEdit::setText(text);
+    setCursorPosition(0);
+}
 
 MemoBox::MemoBox(QWidget* parent) : QTextEdit(parent) {
     setAcceptRichText(false);
@@ -326,6 +343,8 @@ ComboBox::ComboBox(QWidget* parent) : QComboBox(parent) {
     setCompleter(nullptr);
     setMaxVisibleItems(8);
     lineEdit()->installEventFilter(this);
+    // Qt chooses the entry matching the typed text when the field loses the focus: typing chooses nothing.
+    disconnect(lineEdit(), &QLineEdit::editingFinished, this, nullptr);
     // Choosing an entry, with the mouse in the list or with the arrow keys, is the list's click.
     connect(this, &QComboBox::activated, this, [this](int) {
         lineEdit()->setCursorPosition(0);  // show a long wording from its beginning
@@ -358,6 +377,15 @@ bool ComboBox::eventFilter(QObject* watched, QEvent* event) {
         if (key == Qt::Key_Return || key == Qt::Key_Enter) return true;
     }
     return QComboBox::eventFilter(watched, event);
+}
+
+void ComboBox::wheelEvent(QWheelEvent* event) {
+    // The wheel turns through the entries of the list that has the focus only.
+    if (!hasFocus() && !lineEdit()->hasFocus()) {
+        event->ignore();
+        return;
+    }
+    QComboBox::wheelEvent(event);
 }
 
 // --- CommandButton, HScrollBar, Timer ------------------------------------------------------------

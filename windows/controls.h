@@ -36,6 +36,7 @@ protected:
     void paintEvent(QPaintEvent*) override;
     void mousePressEvent(QMouseEvent*) override;
     void mouseReleaseEvent(QMouseEvent*) override;
+    void mouseDoubleClickEvent(QMouseEvent*) override;
 
 private:
     QString caption_;
@@ -64,6 +65,7 @@ protected:
     void paintEvent(QPaintEvent*) override;
     void mousePressEvent(QMouseEvent*) override;
     void mouseReleaseEvent(QMouseEvent*) override;
+    void mouseDoubleClickEvent(QMouseEvent*) override;
     void mouseMoveEvent(QMouseEvent*) override;
 
 private:
@@ -123,10 +125,13 @@ Q_SIGNALS:
 
 protected:
     void paintEvent(QPaintEvent*) override;
+    void mousePressEvent(QMouseEvent*) override;
     void mouseReleaseEvent(QMouseEvent*) override;
+    void mouseDoubleClickEvent(QMouseEvent*) override;
 
 private:
     PictureRef picture_;
+    bool pressed_ = false;
     bool isFrame_ = false;
     bool border_ = false;
     QString caption_;
@@ -138,6 +143,9 @@ class TextBox : public QLineEdit {
     Q_OBJECT
 public:
     explicit TextBox(QWidget* parent = nullptr);
+    // A text set by code shows from its beginning, as the legacy box did: a chick code wider than its
+    // cell keeps its prefixes in view.
+    void setText(const QString& text);
 };
 
 // A multi-line text box. text() gives back exactly what setText() was given, until the user edits;
@@ -171,6 +179,7 @@ Q_SIGNALS:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
 };
 
 // A command button.

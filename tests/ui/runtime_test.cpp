@@ -160,10 +160,42 @@ private Q_SLOTS:
         QCOMPARE(combo.listIndex(), -1);
         QCOMPARE(clicks.count(), 0);
         QCOMPARE(combo.count(), 2);
+        // Leaving the field with the typed text does not choose the matching entry either.
+        QLineEdit elsewhere;
+        elsewhere.show();
+        elsewhere.setFocus();
+        QCoreApplication::sendEvent(combo.lineEdit(), new QFocusEvent(QEvent::FocusOut, Qt::TabFocusReason));
+        Q_EMIT combo.lineEdit()->editingFinished();
+        QCOMPARE(combo.listIndex(), -1);
+        QCOMPARE(clicks.count(), 0);
+        // The wheel over a list that has not the focus chooses nothing.
+        QWheelEvent wheel(QPointF(5, 5), combo.mapToGlobal(QPointF(5, 5)), QPoint(), QPoint(0, -120), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(&combo, &wheel);
+        QCOMPARE(combo.listIndex(), -1);
+        QCOMPARE(clicks.count(), 0);
         // An arrow key chooses an entry and counts as the list's click.
         QTest::keyClick(&combo, Qt::Key_Down);
         QCOMPARE(combo.listIndex(), 0);
         QCOMPARE(clicks.count(), 1);
+    }
+
+    void aDoubleClickIsOneClick() {
+        std::unique_ptr<Form> form(BuildForm(FormId::Form24, kLayout));
+        form->show();
+        auto* label = form->control<Label>("Label2");
+        QSignalSpy clicks(label, &Label::clicked);
+        QTest::mouseClick(label, Qt::LeftButton);
+        QTest::mouseDClick(label, Qt::LeftButton);
+        QTest::mouseRelease(label, Qt::LeftButton);
+        QCOMPARE(clicks.count(), 1);
+    }
+
+    void textSetByCodeShowsFromItsBeginning() {
+        TextBox box;
+        box.resize(40, 20);
+        box.setText(QStringLiteral("apaapaVblV+bl and more"));
+        QCOMPARE(box.cursorPosition(), 0);
     }
 
     void memoBoxGivesBackExactlyWhatItWasGiven() {
