@@ -1,10 +1,15 @@
 // Turns a layout table into a window with its controls.
 
 #include <QAction>
+#include <QApplication>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QMenu>
+#include <QPainter>
+#include <QPointer>
+#include <QProxyStyle>
 #include <QScreen>
+#include <QStyleOptionMenuItem>
 #include <algorithm>
 #include <vector>
 
@@ -52,6 +57,45 @@ Qt::Alignment EditAlignment(Align align) {
     return Qt::AlignLeft | Qt::AlignAbsolute | Qt::AlignVCenter;
 }
 
+// Qt's styles set the items of a right-to-left drop-down menu against its left edge; Arabic menus read
+// from the right, so the items' captions are drawn against the right, after the check column.
+class RightToLeftMenuStyle : public QProxyStyle {
+public:
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override {
+        const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(option);
+        if (element != CE_MenuItem || !item || option->direction != Qt::RightToLeft ||
+            item->menuItemType != QStyleOptionMenuItem::Normal) {
+            QProxyStyle::drawControl(element, option, painter, widget);
+            return;
+        }
+        QStyleOptionMenuItem blank(*item);
+        blank.text.clear();
+        QProxyStyle::drawControl(element, &blank, painter, widget);
+        const int checkColumn = std::max(item->maxIconWidth, 20) + 6;
+        const QRect textRect = item->rect.adjusted(8, 0, -checkColumn, 0);
+        const bool selected = item->state & State_Selected;
+        painter->save();
+        painter->setPen(item->palette.color(item->state & State_Enabled ? QPalette::Active : QPalette::Disabled,
+                                            selected ? QPalette::HighlightedText : QPalette::Text));
+        painter->setFont(item->font);
+        painter->drawText(
+            textRect, Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter | Qt::TextShowMnemonic | Qt::TextSingleLine,
+            item->text);
+        painter->restore();
+    }
+};
+
+QStyle* MenuStyle(Qt::LayoutDirection direction) {
+    if (direction != Qt::RightToLeft) return nullptr;
+    static QPointer<RightToLeftMenuStyle> style;
+    if (!style) {
+        style = new RightToLeftMenuStyle;
+        style->setParent(qApp);
+    }
+    return style;
+}
+
 QRect PixelRect(const ControlDesc& row) {
     return {TwipsToPixels(row.left), TwipsToPixels(row.top), TwipsToPixels(row.width), TwipsToPixels(row.height)};
 }
@@ -94,8 +138,7 @@ private:
         client->setBackColor(ColorOf(window.back));
         client->setFrameStyle(false, false, {});
         if (window.picture) client->setPicture(LoadPicture(Text(window.picture)));
-        if (window.fore != kNoColor)
-            SetColors(client, {}, ColorOf(window.fore), QPalette::Window, QPalette::WindowText);
+        client->setForeColor(ColorOf(window.fore));
         form_->client_ = client;
         innerSize_ = QSize(TwipsToPixels(window.width), TwipsToPixels(window.height));
     }
@@ -117,6 +160,8 @@ private:
                     current = bar->addMenu(MenuCaption(item.caption));
                     current->setObjectName(Text(item.name));
                     current->setLayoutDirection(form_->layoutDirection());
+                    current->setFont(bar->font());
+                    if (QStyle* style = MenuStyle(form_->layoutDirection())) current->setStyle(style);
                     action = current->menuAction();
                 } else if (item.level == 0) {
                     current = nullptr;
@@ -192,7 +237,7 @@ private:
                 auto* container = new Container;
                 container->setFrameStyle(row.kind == Kind::Frame, row.border, Text(row.text));
                 container->setBackColor(back);
-                if (fore.isValid()) SetColors(container, {}, fore, QPalette::Window, QPalette::WindowText);
+                container->setForeColor(fore);
                 if (row.kind == Kind::PictureBox) container->setFocusPolicy(Qt::StrongFocus);
                 widget = container;
                 break;

@@ -3,12 +3,12 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QKeyEvent>
-#include <QWheelEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QTextLayout>
 #include <QTextOption>
+#include <QWheelEvent>
 #include <cmath>
 
 namespace forms {
@@ -58,7 +58,29 @@ Label::Label(QWidget* parent) : QWidget(parent) {}
 void Label::setText(const QString& text) {
     if (caption_ == text) return;
     caption_ = text;
+    linesWidth_ = -1;
     update();
+}
+
+QStringList LabelLines(const QString& caption, const QFont& font, int width) {
+    const QFontMetricsF metrics(font);
+    QStringList lines;
+    for (const QString& paragraph : WithLineSeparators(caption).split(QChar::LineSeparator)) {
+        // A caption breaks at spaces only; a word wider than the label stands on a line of its own.
+        const QStringList words = paragraph.split(QLatin1Char(' '));
+        QString line = words.first();
+        for (qsizetype i = 1; i < words.size(); ++i) {
+            const QString candidate = line + QLatin1Char(' ') + words[i];
+            if (metrics.horizontalAdvance(candidate) <= width || line.trimmed().isEmpty()) {
+                line = candidate;
+            } else {
+                lines << line;
+                line = words[i];
+            }
+        }
+        lines << line;
+    }
+    return lines;
 }
 void Label::setAlignment(Align align) {
     align_ = align;
@@ -86,26 +108,34 @@ void Label::paintEvent(QPaintEvent*) {
     if (!transparent_) painter.fillRect(rect(), back_.isValid() ? back_ : SystemColor(QPalette::Button));
     if (caption_.isEmpty()) return;
 
+    if (linesWidth_ != width() || linesFont_ != font()) {
+        lines_ = LabelLines(caption_, font(), width());
+        linesWidth_ = width();
+        linesFont_ = font();
+    }
     QTextOption option;
-    option.setWrapMode(QTextOption::WordWrap);
+    option.setWrapMode(QTextOption::NoWrap);
     option.setTextDirection(rtl_ ? Qt::RightToLeft : Qt::LeftToRight);
     option.setAlignment(HorizontalAlignment(align_));
-    QTextLayout layout(WithLineSeparators(caption_), font());
-    layout.setTextOption(option);
-    layout.setCacheEnabled(true);
-    layout.beginLayout();
-    qreal y = 0;
-    // Top-aligned; lines that start below the label's height are not laid out at all.
-    while (y < height()) {
-        QTextLine line = layout.createLine();
-        if (!line.isValid()) break;
-        line.setLineWidth(width());
-        line.setPosition(QPointF(0, y));
-        y += line.height();
-    }
-    layout.endLayout();
     painter.setPen(fore_.isValid() ? fore_ : SystemColor(QPalette::ButtonText));
-    layout.draw(&painter, QPointF(0, 0));
+    // Lines follow each other at the label font's own spacing, whatever the fallback font that draws
+    // the Arabic letters would ask for; top-aligned, and lines that start below the label are left out.
+    const QFontMetricsF metrics(font());
+    qreal top = 0;
+    for (const QString& text : lines_) {
+        if (top >= height()) break;
+        QTextLayout layout(text, font());
+        layout.setTextOption(option);
+        layout.beginLayout();
+        QTextLine line = layout.createLine();
+        if (line.isValid()) {
+            line.setLineWidth(width());
+            line.setPosition(QPointF(0, top + metrics.ascent() - line.ascent()));
+        }
+        layout.endLayout();
+        layout.draw(&painter, QPointF(0, 0));
+        top += metrics.lineSpacing();
+    }
 }
 
 void Label::mousePressEvent(QMouseEvent* event) { pressed_ = event->button() == Qt::LeftButton; }
@@ -247,6 +277,11 @@ void Container::setBackColor(QColor color) {
     update();
 }
 
+void Container::setForeColor(QColor color) {
+    fore_ = color;
+    update();
+}
+
 void Container::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.fillRect(rect(), back_.isValid() ? back_ : SystemColor(QPalette::Button));
@@ -270,7 +305,7 @@ void Container::paintEvent(QPaintEvent*) {
             const bool rtl = layoutDirection() == Qt::RightToLeft;
             const QRect textRect(rtl ? width() - 8 - textWidth : 8, 0, textWidth, metrics.height());
             painter.fillRect(textRect, back_.isValid() ? back_ : SystemColor(QPalette::Button));
-            painter.setPen(palette().color(QPalette::WindowText));
+            painter.setPen(fore_.isValid() ? fore_ : SystemColor(QPalette::WindowText));
             painter.drawText(textRect, Qt::AlignCenter, caption_);
         }
     } else {
@@ -342,6 +377,8 @@ ComboBox::ComboBox(QWidget* parent) : QComboBox(parent) {
     setInsertPolicy(QComboBox::NoInsert);
     setCompleter(nullptr);
     setMaxVisibleItems(8);
+    // The dropped-down list shows each wording as it stands, cut at its edge, never shortened with "…".
+    view()->setTextElideMode(Qt::ElideNone);
     lineEdit()->installEventFilter(this);
     // Qt chooses the entry matching the typed text when the field loses the focus: typing chooses nothing.
     disconnect(lineEdit(), &QLineEdit::editingFinished, this, nullptr);

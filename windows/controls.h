@@ -2,10 +2,12 @@
 // Control kinds with the legacy semantics the windows were designed for.
 
 #include <QComboBox>
+#include <QFont>
 #include <QLineEdit>
 #include <QObject>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStringList>
 #include <QTextEdit>
 #include <QTimer>
 #include <QWidget>
@@ -40,12 +42,18 @@ protected:
 
 private:
     QString caption_;
+    QStringList lines_;  // the caption broken to the label's width, for the width and font below
+    int linesWidth_ = -1;
+    QFont linesFont_;
     Align align_ = Align::Left;
     bool rtl_ = false;
     bool transparent_ = false;
     bool pressed_ = false;
     QColor back_, fore_;
 };
+
+// The lines a caption breaks into in a label of that width: at spaces only, and at line breaks.
+QStringList LabelLines(const QString& caption, const QFont& font, int width);
 
 // An image control: shows a shared picture, stretched to the control or at the picture's own size
 // (the control then takes the picture's size). The picture is decoded on first draw.
@@ -119,6 +127,8 @@ public:
     void setPicture(PictureRef picture);
     PictureRef picture() const { return picture_; }
     void setBackColor(QColor color);
+    // The caption's colour; kept to the container itself, so that its children keep their own colours.
+    void setForeColor(QColor color);
     QString caption() const { return caption_; }
 Q_SIGNALS:
     void clicked();
@@ -135,7 +145,7 @@ private:
     bool isFrame_ = false;
     bool border_ = false;
     QString caption_;
-    QColor back_;
+    QColor back_, fore_;
 };
 
 // A single-line text box.

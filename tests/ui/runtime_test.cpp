@@ -6,6 +6,7 @@
 
 #include "test_support.h"
 #include "windows/controls.h"
+#include "windows/fonts.h"
 #include "windows/form.h"
 #include "windows/registry.h"
 
@@ -164,7 +165,8 @@ private Q_SLOTS:
         QLineEdit elsewhere;
         elsewhere.show();
         elsewhere.setFocus();
-        QCoreApplication::sendEvent(combo.lineEdit(), new QFocusEvent(QEvent::FocusOut, Qt::TabFocusReason));
+        QFocusEvent focusOut(QEvent::FocusOut, Qt::TabFocusReason);
+        QCoreApplication::sendEvent(combo.lineEdit(), &focusOut);
         Q_EMIT combo.lineEdit()->editingFinished();
         QCOMPARE(combo.listIndex(), -1);
         QCOMPARE(clicks.count(), 0);
@@ -189,6 +191,20 @@ private Q_SLOTS:
         QTest::mouseDClick(label, Qt::LeftButton);
         QTest::mouseRelease(label, Qt::LeftButton);
         QCOMPARE(clicks.count(), 1);
+    }
+
+    void captionsBreakAtSpacesOnly() {
+        const QFont font = DefaultFont();
+        const QFontMetrics metrics(font);
+        const int narrow = metrics.horizontalAdvance(QStringLiteral("abcdef-ghijkl")) / 2;
+        // No break after a hyphen or a slash, however narrow the label: only at spaces.
+        QCOMPARE(LabelLines(QStringLiteral("abcdef-ghijkl mnop"), font, narrow),
+                 QStringList({"abcdef-ghijkl", "mnop"}));
+        const QString carrier = QStringLiteral(" اينو  /حامل للاينو ");
+        for (const QString& line : LabelLines(carrier, font, metrics.horizontalAdvance(QStringLiteral("اينو  /حا"))))
+            QVERIFY2(!line.endsWith(QLatin1Char('/')), qPrintable(line));
+        // A wide label keeps the caption on one line; a line break always breaks.
+        QCOMPARE(LabelLines(QStringLiteral("one two\r\nthree"), font, 1000), QStringList({"one two", "three"}));
     }
 
     void textSetByCodeShowsFromItsBeginning() {

@@ -1,12 +1,16 @@
 // Developer's tool: opens windows of the program as the user would and, on request, photographs the
 // screen, so that layouts can be looked at under a real X server.
 //
-//   show_window [--cock N] [--hen N] [--compute] [--grid] [--shot FILE] [--after MS] FORM...
+//   show_window [--cock N] [--hen N] [--compute] [--grid] [--menu NAME] [--shot FILE] [--after MS] FORM...
 //
 // FORM is a window number (1 for the calculator). --cock/--hen choose list positions in the
-// calculator, --compute presses its compute picture, --grid shows its grid panel.
+// calculator, --compute presses its compute picture, --grid shows its grid panel, --menu drops down
+// the main window's menu of that name.
 
+#include <QAction>
 #include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPixmap>
 #include <QScreen>
 #include <QTimer>
@@ -34,7 +38,7 @@ int main(int argc, char** argv) {
     DefineProgramWindows();
     auto& registry = forms::Registry::instance();
 
-    QString shot;
+    QString shot, menu;
     int after = 1500;
     int cock = -1, hen = -1;
     bool compute = false, grid = false;
@@ -54,6 +58,8 @@ int main(int argc, char** argv) {
             compute = true;
         else if (arg == "--grid")
             grid = true;
+        else if (arg == "--menu" && i + 1 < args.size())
+            menu = args[++i];
         else
             windows << arg.toInt();
     }
@@ -71,6 +77,20 @@ int main(int argc, char** argv) {
             if (auto* label = calculator->control<forms::Label>(QStringLiteral("Label22"))) Q_EMIT label->clicked();
         }
         if (windows.contains(1)) registry.open(forms::FormId::Form1);
+    }
+    if (forms::Form* main = registry.find(forms::FormId::Form2); main && !menu.isEmpty()) {
+        if (QAction* action = main->menuItem(menu)) {
+            QTimer::singleShot(300, main, [main, action, shot] {
+                QMenuBar* bar = main->menuBar();
+                const QRect place = bar->actionGeometry(action);
+                if (QMenu* dropDown = action->menu()) {
+                    dropDown->popup(
+                        bar->mapToGlobal(QPoint(place.right() - dropDown->sizeHint().width(), place.bottom())));
+                    // A window manager may keep the drop-down from the screen's picture: photograph it alone too.
+                    if (!shot.isEmpty()) dropDown->grab().save(shot + ".menu.png");
+                }
+            });
+        }
     }
     if (!shot.isEmpty()) {
         QTimer::singleShot(after, [shot] {
