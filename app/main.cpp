@@ -3,7 +3,6 @@
 #include <QApplication>
 
 #include "screens/program.h"
-#include "windows/registry.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
@@ -12,9 +11,6 @@ int main(int argc, char** argv) {
     StartProgram();
 
     const int code = QApplication::exec();
-    auto& registry = forms::Registry::instance();
-    registry.setQuitWhenNoWindowVisible(false);
-    registry.closeAll();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    StopProgram();
     return code;
 }

@@ -58,3 +58,10 @@ void StartProgram() {
     if (!registry.anyWindowVisible()) registry.open(forms::FormId::Form1);
     registry.setQuitWhenNoWindowVisible(true);
 }
+
+void StopProgram() {
+    auto& registry = forms::Registry::instance();
+    registry.setQuitWhenNoWindowVisible(false);
+    registry.closeAll();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}

@@ -8,5 +8,8 @@ void DefineProgramWindows();
 // From here on the program ends once none of its windows is visible.
 void StartProgram();
 
+// The program's end once its event loop has returned: every window goes, without close events.
+void StopProgram();
+
 // The look every window shares: style and default font. Called once the application exists.
 void ApplyProgramStyle();

@@ -299,8 +299,6 @@ private:
             widget->setFont(row.font.face ? LegacyFont(row.font) : DefaultFont());
             if (row.kind != Kind::HScrollBar)
                 widget->setLayoutDirection(row.rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
-            if (row.kind == Kind::Label && back.isValid())
-                SetColors(widget, back, {}, QPalette::Button, QPalette::ButtonText);
             widget->setEnabled(row.enabled);
             object = widget;
         }

@@ -33,8 +33,6 @@ void Form::closeEvent(QCloseEvent* event) {
     if (onClosed) onClosed();
 }
 
-void Form::paintEvent(QPaintEvent* event) { QWidget::paintEvent(event); }
-
 QStringList MissingControlNames() { return MissingNames(); }
 void ClearMissingControlNames() { MissingNames().clear(); }
 

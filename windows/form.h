@@ -45,7 +45,6 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
-    void paintEvent(QPaintEvent* event) override;
 
 private:
     friend class FormBuilder;
@@ -55,7 +54,6 @@ private:
     const FormLayout& layout_;
     QWidget* client_ = nullptr;
     QMenuBar* menuBar_ = nullptr;
-    PictureRef picture_;
     QHash<QString, QObject*> controls_;
     QHash<QString, QAction*> menuItems_;
 };

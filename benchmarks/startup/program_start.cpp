@@ -4,7 +4,6 @@
 #include <QTimer>
 
 #include "screens/program.h"
-#include "windows/registry.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
@@ -12,7 +11,6 @@ int main(int argc, char** argv) {
     StartProgram();
     QTimer::singleShot(0, &app, &QCoreApplication::quit);
     const int code = QApplication::exec();
-    forms::Registry::instance().setQuitWhenNoWindowVisible(false);
-    forms::Registry::instance().closeAll();
+    StopProgram();
     return code;
 }
