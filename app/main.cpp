@@ -2,7 +2,7 @@
 
 #include <QApplication>
 
-#include "screens/program.h"
+#include "app/program.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);

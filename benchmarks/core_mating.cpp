@@ -12,14 +12,14 @@
 namespace {
 
 // All 104 x 104 pairs of list choices, each on an emptied grid, as OnComputeClick would hand them over.
-std::vector<MatingInput> cataloguePairs() {
-    std::vector<MatingInput> pairs;
-    pairs.reserve(kVarietyCount * kVarietyCount);
-    for (int cockPosition = 0; cockPosition < kVarietyCount; ++cockPosition) {
-        const Variety cock = *LookupVariety(cockPosition, ParentSide::Cock);
-        for (int henPosition = 0; henPosition < kVarietyCount; ++henPosition) {
-            const Variety hen = *LookupVariety(henPosition, ParentSide::Hen);
-            MatingInput& input = pairs.emplace_back();
+std::vector<core::MatingInput> cataloguePairs() {
+    std::vector<core::MatingInput> pairs;
+    pairs.reserve(core::kVarietyCount * core::kVarietyCount);
+    for (int cockPosition = 0; cockPosition < core::kVarietyCount; ++cockPosition) {
+        const core::Variety cock = *core::LookupVariety(cockPosition, core::ParentSide::Cock);
+        for (int henPosition = 0; henPosition < core::kVarietyCount; ++henPosition) {
+            const core::Variety hen = *core::LookupVariety(henPosition, core::ParentSide::Hen);
+            core::MatingInput& input = pairs.emplace_back();
             for (int slot = 0; slot < 4; ++slot) {
                 input.cock[slot] = std::string(cock.slots[slot]);
                 input.hen[slot] = std::string(hen.slots[slot]);
@@ -30,8 +30,8 @@ std::vector<MatingInput> cataloguePairs() {
 }
 
 // The fill and the join with no rules: 16 concatenations and the result text.
-MatingResult fillOnly(const MatingInput& input) {
-    MatingResult result;
+core::MatingResult fillOnly(const core::MatingInput& input) {
+    core::MatingResult result;
     for (int column = 0; column < 4; ++column) {
         for (int row = 0; row < 4; ++row) {
             std::string& cell = result.cells[row][column];
@@ -54,12 +54,12 @@ MatingResult fillOnly(const MatingInput& input) {
     return result;
 }
 
-template <MatingResult (*Compute)(const MatingInput&)>
+template <core::MatingResult (*Compute)(const core::MatingInput&)>
 void overAllPairs(benchmark::State& state) {
-    const std::vector<MatingInput> pairs = cataloguePairs();
+    const std::vector<core::MatingInput> pairs = cataloguePairs();
     for (auto _ : state) {
-        for (const MatingInput& input : pairs) {
-            MatingResult result = Compute(input);
+        for (const core::MatingInput& input : pairs) {
+            core::MatingResult result = Compute(input);
             benchmark::DoNotOptimize(result);
         }
     }
@@ -69,7 +69,7 @@ void overAllPairs(benchmark::State& state) {
         benchmark::Counter(matings, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
-void BM_ComputeMating(benchmark::State& state) { overAllPairs<ComputeMating>(state); }
+void BM_ComputeMating(benchmark::State& state) { overAllPairs<core::ComputeMating>(state); }
 void BM_FillOnly(benchmark::State& state) { overAllPairs<fillOnly>(state); }
 
 }  // namespace

@@ -6,10 +6,10 @@
 
 #include "catalogue/catalogue.h"
 #include "catalogue/catalogue_text.h"
-#include "mating/grid_boxes.h"
+#include "catalogue/grid_boxes.h"
+#include "catalogue/windows.h"
+#include "windows/behaviour.h"
 #include "windows/registry.h"
-
-void AttachForm1Mating(forms::Form& form);
 
 namespace {
 
@@ -20,7 +20,7 @@ struct ParentSelection {
     forms::Image* cockPicture = nullptr;    // Image12
     forms::Image* henPicture = nullptr;     // Image13
     GridBoxes grid;
-    std::array<forms::Image*, kVarietyCount> stockPictures{};  // by catalogue row; nullptr = none
+    std::array<forms::Image*, core::kVarietyCount> stockPictures{};  // by catalogue row; nullptr = none
 };
 
 // Both lists throw the last result away before writing their side's codes.
@@ -30,15 +30,15 @@ void EmptyResultAndCells(const ParentSelection& selection) {
         for (forms::TextBox* cell : row) SetBoxText(cell, QString());
 }
 
-void SelectParent(const ParentSelection& selection, ParentSide side) {
-    forms::ComboBox* list = side == ParentSide::Cock ? selection.maleList : selection.femaleList;
-    const std::array<forms::TextBox*, 4>& boxes = side == ParentSide::Cock ? selection.grid.cock : selection.grid.hen;
-    forms::Image* display = side == ParentSide::Cock ? selection.cockPicture : selection.henPicture;
+void SelectParent(const ParentSelection& selection, core::ParentSide side) {
+    forms::ComboBox* list = side == core::ParentSide::Cock ? selection.maleList : selection.femaleList;
+    const std::array<forms::TextBox*, 4>& boxes = side == core::ParentSide::Cock ? selection.grid.cock : selection.grid.hen;
+    forms::Image* display = side == core::ParentSide::Cock ? selection.cockPicture : selection.henPicture;
 
     EmptyResultAndCells(selection);
     for (forms::TextBox* box : boxes) SetBoxText(box, QString());
     const int position = list ? list->listIndex() : -1;
-    const std::optional<Variety> variety = LookupVariety(position, side);
+    const std::optional<core::Variety> variety = core::LookupVariety(position, side);
     if (!variety) return;
     for (int slot = 0; slot < 4; ++slot) SetBoxText(boxes[slot], CatalogueText(variety->slots[slot]));
     // The display shares the stock picture; a variety without one leaves the display as it is.
@@ -46,42 +46,36 @@ void SelectParent(const ParentSelection& selection, ParentSide side) {
     if (stock && display && stock->picture()) display->setPicture(stock->picture());
 }
 
-void OnMaleListClick(const ParentSelection& selection) { SelectParent(selection, ParentSide::Cock); }
-void OnFemaleListClick(const ParentSelection& selection) { SelectParent(selection, ParentSide::Hen); }
+void OnMaleListClick(const ParentSelection& selection) { SelectParent(selection, core::ParentSide::Cock); }
+void OnFemaleListClick(const ParentSelection& selection) { SelectParent(selection, core::ParentSide::Hen); }
 
 void OnForm1Load(forms::Form& form, const ParentSelection& selection) {
     // Each step stands alone: a main window that cannot open leaves the lists to be filled all the same.
     forms::Registry::instance().open(forms::FormId::Form2);
     form.hide();
     if (selection.maleList)
-        for (int position = 0; position < kVarietyCount; ++position)
-            selection.maleList->appendItem(CatalogueText(LookupVariety(position, ParentSide::Cock)->wording));
+        for (int position = 0; position < core::kVarietyCount; ++position)
+            selection.maleList->appendItem(CatalogueText(core::LookupVariety(position, core::ParentSide::Cock)->wording));
     if (selection.femaleList)
-        for (int position = 0; position < kVarietyCount; ++position)
-            selection.femaleList->appendItem(CatalogueText(LookupVariety(position, ParentSide::Hen)->wording));
+        for (int position = 0; position < core::kVarietyCount; ++position)
+            selection.femaleList->appendItem(CatalogueText(core::LookupVariety(position, core::ParentSide::Hen)->wording));
 }
 
 }  // namespace
 
-void AttachForm1(forms::Form& form) {
+void AttachForm1Lists(forms::Form& form) {
     auto selection = std::make_shared<ParentSelection>();
     selection->form = &form;
-    selection->maleList = form.control<forms::ComboBox>(QStringLiteral("Combo17"));
-    selection->femaleList = form.control<forms::ComboBox>(QStringLiteral("Combo1"));
-    selection->cockPicture = form.control<forms::Image>(QStringLiteral("Image12"));
-    selection->henPicture = form.control<forms::Image>(QStringLiteral("Image13"));
+    selection->maleList = forms::Find<forms::ComboBox>(form, "Combo17");
+    selection->femaleList = forms::Find<forms::ComboBox>(form, "Combo1");
+    selection->cockPicture = forms::Find<forms::Image>(form, "Image12");
+    selection->henPicture = forms::Find<forms::Image>(form, "Image13");
     selection->grid = FindGridBoxes(form);
-    for (int position = 0; position < kVarietyCount; ++position) {
-        const std::string_view picture = LookupVariety(position, ParentSide::Cock)->picture;
+    for (int position = 0; position < core::kVarietyCount; ++position) {
+        const std::string_view picture = core::LookupVariety(position, core::ParentSide::Cock)->picture;
         if (!picture.empty()) selection->stockPictures[position] = form.control<forms::Image>(CatalogueText(picture));
     }
-    if (selection->maleList)
-        QObject::connect(selection->maleList, &forms::ComboBox::clicked, &form,
-                         [selection] { OnMaleListClick(*selection); });
-    if (selection->femaleList)
-        QObject::connect(selection->femaleList, &forms::ComboBox::clicked, &form,
-                         [selection] { OnFemaleListClick(*selection); });
-
-    AttachForm1Mating(form);
+    forms::OnClick(selection->maleList, [selection] { OnMaleListClick(*selection); });
+    forms::OnClick(selection->femaleList, [selection] { OnFemaleListClick(*selection); });
     OnForm1Load(form, *selection);
 }

@@ -2,6 +2,8 @@
 
 #include <iterator>
 
+namespace core {
+
 namespace {
 
 // One catalogue row. Both sides are written out in full so that a row reads completely; the hen's
@@ -136,3 +138,5 @@ std::optional<Variety> LookupVariety(int position, ParentSide side) {
     if (side == ParentSide::Cock) return Variety{row.maleWording, row.maleSlots, row.picture};
     return Variety{row.femaleWording, row.femaleSlots, row.picture};
 }
+
+}  // namespace core

@@ -5,6 +5,8 @@
 #include <optional>
 #include <string_view>
 
+namespace core {
+
 enum class ParentSide { Cock, Hen };
 
 struct Variety {
@@ -17,3 +19,5 @@ inline constexpr int kVarietyCount = 104;
 
 // The variety at a list position for one side, or nothing outside 0..103.
 std::optional<Variety> LookupVariety(int position, ParentSide side);
+
+}  // namespace core

@@ -2,6 +2,8 @@
 
 #include "catalogue/catalogue.h"
 
+namespace core {
+
 // The dictionary always shows the cock's arrangement of a row's codes.
 std::string GeneticCodeOf(int position) {
     const std::optional<Variety> variety = LookupVariety(position, ParentSide::Cock);
@@ -10,3 +12,5 @@ std::string GeneticCodeOf(int position) {
     for (std::string_view slot : variety->slots) code += slot;
     return code;
 }
+
+}  // namespace core

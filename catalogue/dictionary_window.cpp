@@ -9,6 +9,8 @@
 
 #include "catalogue/catalogue.h"
 #include "catalogue/catalogue_text.h"
+#include "catalogue/windows.h"
+#include "windows/behaviour.h"
 #include "windows/controls.h"
 #include "windows/form.h"
 
@@ -22,8 +24,8 @@ struct DictionaryControls {
 
 void OnForm13Load(const DictionaryControls& controls) {
     // Unsorted and in catalogue order, so that a list position is the catalogue row.
-    for (int position = 0; position < kVarietyCount; ++position)
-        if (const std::optional<Variety> variety = LookupVariety(position, ParentSide::Cock))
+    for (int position = 0; position < core::kVarietyCount; ++position)
+        if (const std::optional<core::Variety> variety = core::LookupVariety(position, core::ParentSide::Cock))
             controls.list->appendItem(CatalogueText(variety->wording));
 }
 
@@ -31,7 +33,7 @@ void OnDictionaryListClick(const DictionaryControls& controls) {
     for (forms::TextBox* slot : controls.codeSlots) slot->setText(QString());
     const int position = controls.list->listIndex();
     // The cock's arrangement of the codes; a slot the row leaves empty keeps its "".
-    if (const std::optional<Variety> variety = LookupVariety(position, ParentSide::Cock))
+    if (const std::optional<core::Variety> variety = core::LookupVariety(position, core::ParentSide::Cock))
         for (size_t i = 0; i < controls.codeSlots.size(); ++i)
             controls.codeSlots[i]->setText(CatalogueText(variety->slots[i]));
     QString code;
@@ -43,18 +45,15 @@ void OnDictionaryListClick(const DictionaryControls& controls) {
 
 void AttachForm13(forms::Form& form) {
     DictionaryControls controls;
-    controls.list = form.control<forms::ComboBox>(QStringLiteral("Combo17"));
-    controls.code = form.control<forms::Label>(QStringLiteral("Label1"));
-    bool complete = controls.list && controls.code;
-    const std::array<QString, 4> slotNames = {QStringLiteral("Text14"), QStringLiteral("Text15"),
-                                              QStringLiteral("Text16"), QStringLiteral("Text17")};
-    for (size_t i = 0; i < slotNames.size(); ++i) {
-        controls.codeSlots[i] = form.control<forms::TextBox>(slotNames[i]);
-        complete = complete && controls.codeSlots[i];
-    }
-    if (!complete) return;
+    controls.list = forms::Find<forms::ComboBox>(form, "Combo17");
+    controls.code = forms::Find<forms::Label>(form, "Label1");
+    constexpr const char* kSlotNames[] = {"Text14", "Text15", "Text16", "Text17"};
+    for (size_t i = 0; i < controls.codeSlots.size(); ++i)
+        controls.codeSlots[i] = forms::Find<forms::TextBox>(form, kSlotNames[i]);
+    if (!forms::AllFound(controls.list, controls.code, controls.codeSlots[0], controls.codeSlots[1],
+                         controls.codeSlots[2], controls.codeSlots[3]))
+        return;
 
-    QObject::connect(controls.list, &forms::ComboBox::clicked, controls.list,
-                     [controls] { OnDictionaryListClick(controls); });
+    forms::OnClick(controls.list, [controls] { OnDictionaryListClick(controls); });
     OnForm13Load(controls);
 }

@@ -6,6 +6,9 @@
 #include <QString>
 #include <memory>
 
+#include "catalogue/grid_boxes.h"
+#include "mating/windows.h"
+#include "windows/behaviour.h"
 #include "windows/controls.h"
 #include "windows/form.h"
 #include "windows/registry.h"
@@ -46,12 +49,7 @@ struct Chart {
 forms::Form* Calculator() { return forms::Registry::instance().find(forms::FormId::Form1); }
 
 // A calculator that is not there reads as one whose boxes are empty.
-QString CalculatorCode(const char* boxName) {
-    forms::Form* calculator = Calculator();
-    const forms::TextBox* box =
-        calculator ? calculator->control<forms::TextBox>(QString::fromLatin1(boxName)) : nullptr;
-    return box ? box->text() : QString();
-}
+QString BoxText(const forms::TextBox* box) { return box ? box->text() : QString(); }
 
 float WidthTwips(const QWidget* control) { return static_cast<float>(control->width() * forms::kTwipsPerPixel); }
 float HeightTwips(const QWidget* control) { return static_cast<float>(control->height() * forms::kTwipsPerPixel); }
@@ -85,14 +83,16 @@ void Slide(const Chart& chart, forms::Label* label, Direction direction) {
 
 void OnForm4Load(const Chart& chart) {
     chart.strandTimer->setInterval(kStrandInterval);
+    forms::Form* calculator = Calculator();
+    const GridBoxes grid = calculator ? FindGridBoxes(*calculator) : GridBoxes{};
     // The grid reads like the calculator's: the cock's codes across the top in slot order, the hen's
     // below them.
-    chart.upperLeft->setText(CalculatorCode("Text14"));
-    chart.upperRight->setText(CalculatorCode("Text15"));
-    chart.lowerLeft->setText(CalculatorCode("Text23"));
-    chart.lowerRight->setText(CalculatorCode("Text24"));
-    chart.henSlot2->setText(CalculatorCode("Text19"));
-    chart.henSlot1->setText(CalculatorCode("Text18"));
+    chart.upperLeft->setText(BoxText(grid.cock[0]));
+    chart.upperRight->setText(BoxText(grid.cock[1]));
+    chart.lowerLeft->setText(BoxText(grid.hen[2]));
+    chart.lowerRight->setText(BoxText(grid.hen[3]));
+    chart.henSlot2->setText(BoxText(grid.hen[1]));
+    chart.henSlot1->setText(BoxText(grid.hen[0]));
 }
 
 void OnStrandTimer(const Chart& chart) {
@@ -112,7 +112,7 @@ void OnGameteTimer(Chart& chart) {
     // With the calculator closed the label keeps the last result it showed; it never shows its design
     // caption, which only stands in for a result.
     forms::Form* calculator = Calculator();
-    if (const forms::MemoBox* box = calculator ? calculator->control<forms::MemoBox>(QStringLiteral("Text1")) : nullptr)
+    if (const forms::MemoBox* box = calculator ? forms::Find<forms::MemoBox>(*calculator, "Text1") : nullptr)
         chart.result->setText(box->text());
     else if (!chart.resultCopied)
         chart.result->setText(QString());
@@ -142,29 +142,30 @@ void OnChartGridTimer(const Chart& chart) {
 
 void AttachForm4(forms::Form& form) {
     auto chart = std::make_shared<Chart>();
-    chart->strandTimer = form.control<forms::Timer>(QStringLiteral("Timer1"));
-    chart->gameteTimer = form.control<forms::Timer>(QStringLiteral("Timer2"));
-    chart->gridTimer = form.control<forms::Timer>(QStringLiteral("Timer3"));
-    chart->lowerStrand = form.control<forms::Label>(QStringLiteral("Label1"));
-    chart->upperStrand = form.control<forms::Label>(QStringLiteral("Label2"));
-    chart->henSlot2 = form.control<forms::Label>(QStringLiteral("Label3"));
-    chart->henSlot1 = form.control<forms::Label>(QStringLiteral("Label4"));
-    chart->upperLeft = form.control<forms::Label>(QStringLiteral("Label5"));
-    chart->upperRight = form.control<forms::Label>(QStringLiteral("Label6"));
-    chart->lowerLeft = form.control<forms::Label>(QStringLiteral("Label7"));
-    chart->lowerRight = form.control<forms::Label>(QStringLiteral("Label8"));
-    chart->message = form.control<forms::Label>(QStringLiteral("Label9"));
-    chart->result = form.control<forms::Label>(QStringLiteral("Label11"));
+    chart->strandTimer = forms::Find<forms::Timer>(form, "Timer1");
+    chart->gameteTimer = forms::Find<forms::Timer>(form, "Timer2");
+    chart->gridTimer = forms::Find<forms::Timer>(form, "Timer3");
+    chart->lowerStrand = forms::Find<forms::Label>(form, "Label1");
+    chart->upperStrand = forms::Find<forms::Label>(form, "Label2");
+    chart->henSlot2 = forms::Find<forms::Label>(form, "Label3");
+    chart->henSlot1 = forms::Find<forms::Label>(form, "Label4");
+    chart->upperLeft = forms::Find<forms::Label>(form, "Label5");
+    chart->upperRight = forms::Find<forms::Label>(form, "Label6");
+    chart->lowerLeft = forms::Find<forms::Label>(form, "Label7");
+    chart->lowerRight = forms::Find<forms::Label>(form, "Label8");
+    chart->message = forms::Find<forms::Label>(form, "Label9");
+    chart->result = forms::Find<forms::Label>(form, "Label11");
     chart->innerWidth = static_cast<float>(form.layout().window.width);
     chart->innerHeight = static_cast<float>(form.layout().window.height);
-    const bool complete = chart->strandTimer && chart->gameteTimer && chart->gridTimer && chart->lowerStrand &&
-                          chart->upperStrand && chart->henSlot2 && chart->henSlot1 && chart->upperLeft &&
-                          chart->upperRight && chart->lowerLeft && chart->lowerRight && chart->message && chart->result;
-    if (!complete) return;
+    // Every step moves several of them: a chart with one missing does not run at all.
+    if (!forms::AllFound(chart->strandTimer, chart->gameteTimer, chart->gridTimer, chart->lowerStrand,
+                         chart->upperStrand, chart->henSlot2, chart->henSlot1, chart->upperLeft, chart->upperRight,
+                         chart->lowerLeft, chart->lowerRight, chart->message, chart->result))
+        return;
 
     // The timers belong to the window: the handlers go with it when it is closed.
-    QObject::connect(chart->strandTimer, &forms::Timer::tick, chart->strandTimer, [chart] { OnStrandTimer(*chart); });
-    QObject::connect(chart->gameteTimer, &forms::Timer::tick, chart->gameteTimer, [chart] { OnGameteTimer(*chart); });
-    QObject::connect(chart->gridTimer, &forms::Timer::tick, chart->gridTimer, [chart] { OnChartGridTimer(*chart); });
+    forms::OnTick(chart->strandTimer, [chart] { OnStrandTimer(*chart); });
+    forms::OnTick(chart->gameteTimer, [chart] { OnGameteTimer(*chart); });
+    forms::OnTick(chart->gridTimer, [chart] { OnChartGridTimer(*chart); });
     OnForm4Load(*chart);
 }

@@ -3,8 +3,10 @@
 #include <QPointer>
 #include <memory>
 
-#include "mating/grid_boxes.h"
+#include "catalogue/grid_boxes.h"
 #include "mating/mating.h"
+#include "mating/windows.h"
+#include "windows/behaviour.h"
 #include "windows/message.h"
 #include "windows/registry.h"
 
@@ -39,26 +41,22 @@ void OnHideGridClick(const GridPanel& panel) {
 void OnTranslateChicksClick(const GridPanel& panel) {
     forms::Form* translator = forms::Registry::instance().open(forms::FormId::Form8);
     if (!translator) return;
-    if (auto* chickCodes = translator->control<forms::MemoBox>(QStringLiteral("Text1")))
+    if (auto* chickCodes = forms::Find<forms::MemoBox>(*translator, "Text1"))
         chickCodes->setText(panel.grid.result ? panel.grid.result->text() : QString());
 }
-
-void OnMutationShapesClick() { forms::Registry::instance().open(forms::FormId::Form3); }
-void OnMutationTypesClick() { forms::Registry::instance().open(forms::FormId::Form5); }
-void OnCodeDictionaryClick() { forms::Registry::instance().open(forms::FormId::Form13); }
 
 void OnComputeClick(const GridPanel& panel) {
     // The chart opens first: its load step reads the header boxes, which this handler never changes.
     forms::Registry::instance().open(forms::FormId::Form4);
 
     const GridBoxes& grid = panel.grid;
-    MatingInput input;
+    core::MatingInput input;
     for (int i = 0; i < 4; ++i) {
         input.cock[i] = Utf8(grid.cock[i]);
         input.hen[i] = Utf8(grid.hen[i]);
         for (int column = 0; column < 4; ++column) input.cells[i][column] = Utf8(grid.cells[i][column]);
     }
-    const MatingResult result = ComputeMating(input);
+    const core::MatingResult result = core::ComputeMating(input);
     for (int row = 0; row < 4; ++row) {
         for (int column = 0; column < 4; ++column) {
             if (result.cells[row][column] == input.cells[row][column]) continue;
@@ -69,28 +67,22 @@ void OnComputeClick(const GridPanel& panel) {
     if (result.fullGridNote) forms::ShowMessage(QString::fromUtf8(kFullGridNote));
 }
 
-template <class Control, class Signal>
-void Bind(const forms::Form& form, const char* name, Signal signal, std::function<void()> handler) {
-    if (auto* control = form.control<Control>(QString::fromLatin1(name)))
-        QObject::connect(control, signal, control, std::move(handler));
-}
-
 }  // namespace
 
-void AttachForm1Mating(forms::Form& form) {
+void AttachForm1Grid(forms::Form& form) {
     auto panel = std::make_shared<GridPanel>();
-    panel->panel = form.control<forms::Container>(QStringLiteral("Picture1"));
-    panel->cockPicture = form.control<forms::Image>(QStringLiteral("Image12"));
-    panel->henPicture = form.control<forms::Image>(QStringLiteral("Image13"));
-    panel->panelCock = form.control<forms::Image>(QStringLiteral("Image65"));
-    panel->panelHen = form.control<forms::Image>(QStringLiteral("Image66"));
+    panel->panel = forms::Find<forms::Container>(form, "Picture1");
+    panel->cockPicture = forms::Find<forms::Image>(form, "Image12");
+    panel->henPicture = forms::Find<forms::Image>(form, "Image13");
+    panel->panelCock = forms::Find<forms::Image>(form, "Image65");
+    panel->panelHen = forms::Find<forms::Image>(form, "Image66");
     panel->grid = FindGridBoxes(form);
 
-    Bind<forms::Image>(form, "Image2", &forms::Image::clicked, [panel] { OnComputeClick(*panel); });
-    Bind<forms::Label>(form, "Label22", &forms::Label::clicked, [panel] { OnShowGridClick(*panel); });
-    Bind<forms::Label>(form, "Label15", &forms::Label::clicked, [panel] { OnHideGridClick(*panel); });
-    Bind<forms::Label>(form, "Label14", &forms::Label::clicked, [panel] { OnTranslateChicksClick(*panel); });
-    Bind<forms::Label>(form, "Label20", &forms::Label::clicked, [] { OnMutationShapesClick(); });
-    Bind<forms::Label>(form, "Label21", &forms::Label::clicked, [] { OnMutationTypesClick(); });
-    Bind<forms::Label>(form, "Label23", &forms::Label::clicked, [] { OnCodeDictionaryClick(); });
+    forms::OnClick(forms::Find<forms::Image>(form, "Image2"), [panel] { OnComputeClick(*panel); });
+    forms::OnClick(forms::Find<forms::Label>(form, "Label22"), [panel] { OnShowGridClick(*panel); });
+    forms::OnClick(forms::Find<forms::Label>(form, "Label15"), [panel] { OnHideGridClick(*panel); });
+    forms::OnClick(forms::Find<forms::Label>(form, "Label14"), [panel] { OnTranslateChicksClick(*panel); });
+    forms::Opens(forms::Find<forms::Label>(form, "Label20"), forms::FormId::Form3);
+    forms::Opens(forms::Find<forms::Label>(form, "Label21"), forms::FormId::Form5);
+    forms::Opens(forms::Find<forms::Label>(form, "Label23"), forms::FormId::Form13);
 }

@@ -4,6 +4,8 @@
 #include <iterator>
 #include <string_view>
 
+namespace core {
+
 namespace {
 
 // The header boxes as the rules name them: the cock's columns c1..c4, then the hen's rows r1..r4.
@@ -167,3 +169,5 @@ MatingResult ComputeMating(const MatingInput& input) {
     result.fullGridNote = full;
     return result;
 }
+
+}  // namespace core

@@ -5,6 +5,8 @@
 #include <bitset>
 #include <string>
 
+namespace core {
+
 struct MatingInput {
     std::array<std::string, 4> cock;                  // column headers c1..c4 (Text14..Text17)
     std::array<std::string, 4> hen;                   // row headers r1..r4 (Text18, Text19, Text23, Text24)
@@ -22,3 +24,5 @@ MatingResult ComputeMating(const MatingInput& input);
 // The grid rules whose condition holds for these headers: bit n - 1 stands for rule n. Conditions read the
 // headers only, so the cells play no part; ComputeMating applies exactly these rules.
 std::bitset<24> FiredGridRules(const MatingInput& input);
+
+}  // namespace core

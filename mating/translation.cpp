@@ -3,6 +3,8 @@
 #include <iterator>
 #include <string_view>
 
+namespace core {
+
 namespace {
 
 // Index of each gene field in the input, named after its box; the order is the rule table's.
@@ -107,3 +109,5 @@ std::string TranslateGeneFields(const std::array<std::string, kGeneFieldCount>& 
     }
     return name;
 }
+
+}  // namespace core

@@ -4,9 +4,13 @@
 #include <array>
 #include <string>
 
+namespace core {
+
 // Gene fields in rule-table order: dark (Text2), violet (Text9), edged (Text10), dominant pied (Text3),
 // recessive pied (Text4), ino (Text6), dark-eyed clear (Text12), dilute (Text7), slaty (Text11),
 // blue locus (Text8), pastel (Text5).
 inline constexpr int kGeneFieldCount = 11;
 
 std::string TranslateGeneFields(const std::array<std::string, kGeneFieldCount>& fields);
+
+}  // namespace core

@@ -7,6 +7,8 @@
 #include <string>
 
 #include "mating/translation.h"
+#include "mating/windows.h"
+#include "windows/behaviour.h"
 #include "windows/controls.h"
 #include "windows/form.h"
 #include "windows/registry.h"
@@ -14,21 +16,21 @@
 namespace {
 
 // The gene boxes in rule-table order, which is also the order of the parts of the name.
-constexpr std::array<const char*, kGeneFieldCount> kGeneFieldNames = {
+constexpr std::array<const char*, core::kGeneFieldCount> kGeneFieldNames = {
     "Text2", "Text9", "Text10", "Text3", "Text4", "Text6", "Text12", "Text7", "Text11", "Text8", "Text5",
 };
 
 struct TranslatorControls {
     forms::Label* result = nullptr;  // Label3
-    std::array<forms::TextBox*, kGeneFieldCount> geneFields{};
+    std::array<forms::TextBox*, core::kGeneFieldCount> geneFields{};
 };
 
 void OnTranslateClick(const TranslatorControls& controls) {
     // Emptied first, so that a second press gives the same name and not a doubled one.
     controls.result->setText(QString());
-    std::array<std::string, kGeneFieldCount> fields;
-    for (int i = 0; i < kGeneFieldCount; ++i) fields[i] = controls.geneFields[i]->text().toStdString();
-    controls.result->setText(QString::fromStdString(TranslateGeneFields(fields)));
+    std::array<std::string, core::kGeneFieldCount> fields;
+    for (int i = 0; i < core::kGeneFieldCount; ++i) fields[i] = controls.geneFields[i]->text().toStdString();
+    controls.result->setText(QString::fromStdString(core::TranslateGeneFields(fields)));
 }
 
 void OnNextChickClick(const TranslatorControls& controls) {
@@ -37,38 +39,26 @@ void OnNextChickClick(const TranslatorControls& controls) {
     for (forms::TextBox* field : controls.geneFields) field->setText(QString());
 }
 
-void OnCommonNamesClick() { forms::Registry::instance().open(forms::FormId::Form9); }
-void OnCodeTableClick() { forms::Registry::instance().open(forms::FormId::Form19); }
-void OnDictionaryButtonClick() { forms::Registry::instance().open(forms::FormId::Form13); }
-void OnMutationCodeClick() { forms::Registry::instance().open(forms::FormId::Form22); }
-
-void ConnectLink(forms::Form& form, const char* buttonName, void (*handler)()) {
-    if (auto* button = form.control<forms::CommandButton>(QString::fromLatin1(buttonName)))
-        QObject::connect(button, &QPushButton::clicked, button, [handler] { handler(); });
-}
-
 }  // namespace
 
 void AttachForm8(forms::Form& form) {
     TranslatorControls controls;
-    controls.result = form.control<forms::Label>(QStringLiteral("Label3"));
+    controls.result = forms::Find<forms::Label>(form, "Label3");
     bool complete = controls.result != nullptr;
-    for (int i = 0; i < kGeneFieldCount; ++i) {
-        controls.geneFields[i] = form.control<forms::TextBox>(QString::fromLatin1(kGeneFieldNames[i]));
+    for (int i = 0; i < core::kGeneFieldCount; ++i) {
+        controls.geneFields[i] = forms::Find<forms::TextBox>(form, kGeneFieldNames[i]);
         complete = complete && controls.geneFields[i] != nullptr;
     }
 
     if (complete) {
-        if (auto* translate = form.control<forms::CommandButton>(QStringLiteral("Command2")))
-            QObject::connect(translate, &QPushButton::clicked, translate, [controls] { OnTranslateClick(controls); });
-        if (auto* nextChick = form.control<forms::CommandButton>(QStringLiteral("Command1")))
-            QObject::connect(nextChick, &QPushButton::clicked, nextChick, [controls] { OnNextChickClick(controls); });
+        forms::OnClick(forms::Find<forms::CommandButton>(form, "Command2"), [controls] { OnTranslateClick(controls); });
+        forms::OnClick(forms::Find<forms::CommandButton>(form, "Command1"), [controls] { OnNextChickClick(controls); });
     }
-    ConnectLink(form, "Command3", &OnCommonNamesClick);
-    ConnectLink(form, "Command4", &OnCodeTableClick);
-    ConnectLink(form, "Command5", &OnDictionaryButtonClick);
-    ConnectLink(form, "Command6", &OnMutationCodeClick);
+    forms::Opens(forms::Find<forms::CommandButton>(form, "Command3"), forms::FormId::Form9);
+    forms::Opens(forms::Find<forms::CommandButton>(form, "Command4"), forms::FormId::Form19);
+    forms::Opens(forms::Find<forms::CommandButton>(form, "Command5"), forms::FormId::Form13);
+    forms::Opens(forms::Find<forms::CommandButton>(form, "Command6"), forms::FormId::Form22);
 
     // The breeder starts in the chick-code box; the window gives it the focus when it is first shown.
-    if (auto* chickCodes = form.control<forms::MemoBox>(QStringLiteral("Text1"))) chickCodes->setFocus();
+    if (auto* chickCodes = forms::Find<forms::MemoBox>(form, "Text1")) chickCodes->setFocus();
 }

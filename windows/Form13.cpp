@@ -1,12 +1,11 @@
+#include "windows/layout_fonts.h"
 #include "windows/layouts.h"
 
 namespace forms {
 
 namespace {
 
-constexpr FontSpec kSans975Bold{.face = "MS Sans Serif", .points = 9.75, .bold = true};
-constexpr FontSpec kSans12{.face = "MS Sans Serif", .points = 12};
-constexpr FontSpec kSans18{.face = "MS Sans Serif", .points = 18};
+using namespace fonts;
 
 constexpr const char kLabel3Text[] =
     "ملحوظه علامة + ليست بمعنى زائد ولكنها علامة  مثل اى علامه وهى تدل على ان ماقبلها يحمل الصفه مفرده وبالتالى يمكن "

@@ -1,13 +1,11 @@
+#include "windows/layout_fonts.h"
 #include "windows/layouts.h"
 
 namespace forms {
 
 namespace {
 
-constexpr FontSpec kSans12Bold{.face = "MS Sans Serif", .points = 12, .bold = true};
-constexpr FontSpec kSans135{.face = "MS Sans Serif", .points = 13.5};
-constexpr FontSpec kSans135Bold{.face = "MS Sans Serif", .points = 13.5, .bold = true};
-constexpr FontSpec kSans18Bold{.face = "MS Sans Serif", .points = 18, .bold = true};
+using namespace fonts;
 
 constexpr const char kMessage[] = "Now the pair result is occured see it now";
 

@@ -1,13 +1,11 @@
+#include "windows/layout_fonts.h"
 #include "windows/layouts.h"
 
 namespace forms {
 
 namespace {
 
-constexpr FontSpec kSans975{.face = "MS Sans Serif", .points = 9.75};
-constexpr FontSpec kSans12Bold{.face = "MS Sans Serif", .points = 12, .bold = true};
-constexpr FontSpec kSans135{.face = "MS Sans Serif", .points = 13.5};
-constexpr FontSpec kSans18{.face = "MS Sans Serif", .points = 18};
+using namespace fonts;
 
 constexpr const char kLabel1Text[] =
     "رموز الفراخ الناتجه من التزاوج وكل فرخ بينه وبين الاخر مسافه للفصل وهى تظهر اوتوماتيكيا بدون كتابتها من قبل "

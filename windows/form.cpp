@@ -24,6 +24,13 @@ QAction* Form::menuItem(const QString& name) const {
     return action;
 }
 
+QObject* Form::controlOrMenuItem(const QString& name) const {
+    if (QObject* found = controls_.value(name)) return found;
+    if (QAction* action = menuItems_.value(name)) return action;
+    recordMissing(name);
+    return nullptr;
+}
+
 QStringList Form::controlNames() const { return controls_.keys(); }
 
 void Form::recordMissing(const QString& name) const { MissingNames() << FormName(id_) + QLatin1Char('.') + name; }

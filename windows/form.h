@@ -38,6 +38,8 @@ public:
     }
     QObject* anyControl(const QString& name) const { return controls_.value(name); }
     QAction* menuItem(const QString& name) const;
+    // A control or, failing that, a menu item of that name; nullptr (and recorded) when neither.
+    QObject* controlOrMenuItem(const QString& name) const;
     QStringList controlNames() const;
 
     // Runs on close; the registry uses it to forget the window.

@@ -3,7 +3,7 @@
 #include <QApplication>
 #include <QTimer>
 
-#include "screens/program.h"
+#include "app/program.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);

@@ -37,17 +37,17 @@ constexpr CodeCase kCodeCases[] = {
 TEST(GeneticCodeOf, JoinsTheCocksSlotsWithNothingBetween) {
     for (const CodeCase& c : kCodeCases) {
         SCOPED_TRACE(c.position);
-        EXPECT_EQ(GeneticCodeOf(c.position), c.code);
-        const std::optional<Variety> cock = LookupVariety(c.position, ParentSide::Cock);
+        EXPECT_EQ(core::GeneticCodeOf(c.position), c.code);
+        const std::optional<core::Variety> cock = core::LookupVariety(c.position, core::ParentSide::Cock);
         ASSERT_TRUE(cock.has_value());
         EXPECT_EQ(cock->wording, c.wording);
     }
 }
 
 TEST(GeneticCodeOf, OutsideTheCatalogueIsEmpty) {
-    for (int position : {-1, kVarietyCount, INT_MIN, INT_MAX}) {
+    for (int position : {-1, core::kVarietyCount, INT_MIN, INT_MAX}) {
         SCOPED_TRACE(position);
-        EXPECT_EQ(GeneticCodeOf(position), "");
+        EXPECT_EQ(core::GeneticCodeOf(position), "");
     }
 }
 

@@ -122,13 +122,13 @@ const GridCase kGridCases[] = {
 TEST(ComputeMating, GridCasesFromAnEmptiedGrid) {
     for (const GridCase& c : kGridCases) {
         SCOPED_TRACE(c.name);
-        const MatingResult result = ComputeMating({c.cock, c.hen, {}});
+        const core::MatingResult result = core::ComputeMating({c.cock, c.hen, {}});
         EXPECT_EQ(result.cells, c.expected);
         EXPECT_EQ(result.resultText, columnOrderText(c.expected));
         EXPECT_EQ(result.fullGridNote, !anyCellEmpty(c.expected));
 
         // Every cell a rule changes is one the fill rewrites, so computing again changes nothing.
-        const MatingResult again = ComputeMating({c.cock, c.hen, result.cells});
+        const core::MatingResult again = core::ComputeMating({c.cock, c.hen, result.cells});
         EXPECT_EQ(again.cells, result.cells);
         EXPECT_EQ(again.resultText, result.resultText);
         EXPECT_EQ(again.fullGridNote, result.fullGridNote);
@@ -136,17 +136,17 @@ TEST(ComputeMating, GridCasesFromAnEmptiedGrid) {
 }
 
 TEST(ComputeMating, ResultTextLayout) {
-    EXPECT_EQ(ComputeMating({}).resultText, std::string(48, ' '));
-    EXPECT_FALSE(ComputeMating({}).fullGridNote);
+    EXPECT_EQ(core::ComputeMating({}).resultText, std::string(48, ' '));
+    EXPECT_FALSE(core::ComputeMating({}).fullGridNote);
 
-    const MatingResult onePair = ComputeMating({{"bl+", "bl+", "", ""}, {"bl+", "bl", "", ""}, {}});
+    const core::MatingResult onePair = core::ComputeMating({{"bl+", "bl+", "", ""}, {"bl+", "bl", "", ""}, {}});
     EXPECT_EQ(onePair.resultText,
               "bl+bl+   bl+bl   " + std::string(6, ' ') + "bl+bl+   bl+bl   " + std::string(30, ' '));
     EXPECT_EQ(onePair.resultText.size(), 70u);
     EXPECT_FALSE(onePair.fullGridNote);
 
     // Column order: c1 top to bottom first, then c2, c3, c4.
-    const MatingResult full = ComputeMating({{"1", "2", "3", "4"}, {"a", "b", "c", "d"}, {}});
+    const core::MatingResult full = core::ComputeMating({{"1", "2", "3", "4"}, {"a", "b", "c", "d"}, {}});
     EXPECT_EQ(full.resultText, "1a   1b   1c   1d   2a   2b   2c   2d   3a   3b   3c   3d   4a   4b   4c   4d   ");
     EXPECT_TRUE(full.fullGridNote);
 }
@@ -197,11 +197,11 @@ TEST(FiredGridRules, ConditionsOfBothFamilies) {
     };
     for (const Family family : {Family{"apa bl", "apa bl+", 1}, Family{" a dec bl", " a dec bl+", 13}}) {
         for (const FiringPattern& p : kFiringPatterns) {
-            const MatingInput input{
+            const core::MatingInput input{
                 instantiate(p.cock, family.x, family.xPlus), instantiate(p.hen, family.x, family.xPlus), {}};
             std::bitset<24> expected;
             for (int n : p.rulesInFamily) expected.set(family.firstRule - 1 + n - 1);
-            EXPECT_EQ(FiredGridRules(input), expected)
+            EXPECT_EQ(core::FiredGridRules(input), expected)
                 << "cock " << input.cock[0] << "|" << input.cock[1] << "|" << input.cock[2] << "|" << input.cock[3]
                 << " hen " << input.hen[0] << "|" << input.hen[1] << "|" << input.hen[2] << "|" << input.hen[3];
         }
@@ -220,11 +220,11 @@ TEST(FiredGridRules, ComparisonsAreExact) {
         {"", "", "apa bl", "apa bl+"},         // one allele of each
     };
     for (const Headers& headers : nearMisses) {
-        EXPECT_TRUE(FiredGridRules({headers, kNone, {}}).none()) << headers[2];
-        EXPECT_TRUE(FiredGridRules({kNone, headers, {}}).none()) << headers[2];
+        EXPECT_TRUE(core::FiredGridRules({headers, kNone, {}}).none()) << headers[2];
+        EXPECT_TRUE(core::FiredGridRules({kNone, headers, {}}).none()) << headers[2];
         const Headers firstPair{headers[2], headers[3], "", ""};
-        EXPECT_TRUE(FiredGridRules({firstPair, firstPair, {}}).none()) << headers[2];
-        const MatingResult result = ComputeMating({{"Vbl", "V+bl", headers[2], headers[3]}, {"bl+", "", "", ""}, {}});
+        EXPECT_TRUE(core::FiredGridRules({firstPair, firstPair, {}}).none()) << headers[2];
+        const core::MatingResult result = core::ComputeMating({{"Vbl", "V+bl", headers[2], headers[3]}, {"bl+", "", "", ""}, {}});
         EXPECT_EQ(result.cells[0][0], "Vblbl+");
         EXPECT_EQ(result.cells[0][2], headers[2] + "bl+");
     }
@@ -235,10 +235,10 @@ TEST(ComputeMating, CellsTheFillDoesNotWriteKeepTheirText) {
     // codes and rule 1 prefixes them once more.
     const Headers cock{"Vbl", "V+bl", "apa bl", "apa bl"};
     const Headers hen{"bl+", "bl+", "", ""};
-    const MatingResult first = ComputeMating({cock, hen, {}});
+    const core::MatingResult first = core::ComputeMating({cock, hen, {}});
     ASSERT_EQ(first.cells[0][0], "apaVblbl+");
 
-    const MatingResult second = ComputeMating({{"", "V+bl", "apa bl", "apa bl"}, hen, first.cells});
+    const core::MatingResult second = core::ComputeMating({{"", "V+bl", "apa bl", "apa bl"}, hen, first.cells});
     EXPECT_EQ(second.cells[0][0], "apaapaVblbl+");
     EXPECT_EQ(second.cells[1][0], "apaapaVblbl+");
     EXPECT_EQ(second.cells[0][1], "apaV+blbl+");
@@ -249,23 +249,23 @@ TEST(ComputeMating, CellsTheFillDoesNotWriteKeepTheirText) {
     Grid typed{};
     typed[2][0] = "xyz";
     typed[0][0] = "typed";
-    const MatingResult third = ComputeMating({cock, hen, typed});
+    const core::MatingResult third = core::ComputeMating({cock, hen, typed});
     EXPECT_EQ(third.cells[2][0], "apaxyz");
     EXPECT_EQ(third.cells[0][0], "apaVblbl+");
     EXPECT_EQ(third.cells[2][2], "");
 
     // Stale cells count for the note.
     const Headers two{"Dbl", "D+bl", "Vbl", "V+bl"};
-    const MatingResult full = ComputeMating({two, two, {}});
+    const core::MatingResult full = core::ComputeMating({two, two, {}});
     ASSERT_TRUE(full.fullGridNote);
-    const MatingResult stale = ComputeMating({{"", "D+bl", "Vbl", "V+bl"}, two, full.cells});
+    const core::MatingResult stale = core::ComputeMating({{"", "D+bl", "Vbl", "V+bl"}, two, full.cells});
     EXPECT_EQ(stale.cells, full.cells);
     EXPECT_TRUE(stale.fullGridNote);
 
     // A clear rule empties stale text as well.
     Grid junk;
     for (auto& row : junk) row.fill("junk");
-    const MatingResult cleared = ComputeMating({{"apa bl", "apa bl", "", ""}, {"", "", "apa bl", "apa bl"}, junk});
+    const core::MatingResult cleared = core::ComputeMating({{"apa bl", "apa bl", "", ""}, {"", "", "apa bl", "apa bl"}, junk});
     EXPECT_EQ(cleared.cells[2][0], "");
     EXPECT_EQ(cleared.cells[3][1], "");
     EXPECT_EQ(cleared.cells[0][0], "apajunk");     // rule 3
@@ -278,24 +278,24 @@ TEST(ComputeMating, CellsTheFillDoesNotWriteKeepTheirText) {
 TEST(ComputeMating, AllCatalogueMatings) {
     int fullGrids = 0;
     std::array<int, 24> firings{};
-    for (int cockPosition = 0; cockPosition < kVarietyCount; ++cockPosition) {
-        const Variety cockVariety = *LookupVariety(cockPosition, ParentSide::Cock);
-        for (int henPosition = 0; henPosition < kVarietyCount; ++henPosition) {
-            const Variety henVariety = *LookupVariety(henPosition, ParentSide::Hen);
-            MatingInput input;
+    for (int cockPosition = 0; cockPosition < core::kVarietyCount; ++cockPosition) {
+        const core::Variety cockVariety = *core::LookupVariety(cockPosition, core::ParentSide::Cock);
+        for (int henPosition = 0; henPosition < core::kVarietyCount; ++henPosition) {
+            const core::Variety henVariety = *core::LookupVariety(henPosition, core::ParentSide::Hen);
+            core::MatingInput input;
             for (int slot = 0; slot < 4; ++slot) {
                 input.cock[slot] = std::string(cockVariety.slots[slot]);
                 input.hen[slot] = std::string(henVariety.slots[slot]);
             }
-            const MatingResult result = ComputeMating(input);
-            const std::bitset<24> fired = FiredGridRules(input);
+            const core::MatingResult result = core::ComputeMating(input);
+            const std::bitset<24> fired = core::FiredGridRules(input);
             for (int rule = 0; rule < 24; ++rule) firings[rule] += fired.test(rule);
             fullGrids += result.fullGridNote;
 
             ASSERT_EQ(result.fullGridNote, !anyCellEmpty(result.cells)) << cockPosition << " x " << henPosition;
             ASSERT_EQ(result.resultText, columnOrderText(result.cells)) << cockPosition << " x " << henPosition;
             input.cells = result.cells;
-            ASSERT_EQ(ComputeMating(input).cells, result.cells) << cockPosition << " x " << henPosition;
+            ASSERT_EQ(core::ComputeMating(input).cells, result.cells) << cockPosition << " x " << henPosition;
         }
     }
     EXPECT_EQ(fullGrids, 4584);

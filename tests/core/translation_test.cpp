@@ -13,7 +13,7 @@ namespace {
 // Positions of the gene fields in the input, named after their boxes.
 enum Field { Text2, Text9, Text10, Text3, Text4, Text6, Text12, Text7, Text11, Text8, Text5 };
 
-using Fields = std::array<std::string, kGeneFieldCount>;
+using Fields = std::array<std::string, core::kGeneFieldCount>;
 
 Fields fieldsWith(std::initializer_list<std::pair<Field, std::string>> entries) {
     Fields fields;
@@ -102,7 +102,7 @@ const RuleCase kRuleCases[] = {
 TEST(TranslateGeneFields, EachRuleAlone) {
     ASSERT_EQ(std::size(kRuleCases), 65u);
     for (const RuleCase& c : kRuleCases) {
-        EXPECT_EQ(TranslateGeneFields(fieldsWith({{c.field, c.text}})), c.name) << "rule " << c.rule;
+        EXPECT_EQ(core::TranslateGeneFields(fieldsWith({{c.field, c.text}})), c.name) << "rule " << c.rule;
     }
 }
 
@@ -149,7 +149,7 @@ const NameCase kNameCases[] = {
 };
 
 TEST(TranslateGeneFields, Names) {
-    for (const NameCase& c : kNameCases) EXPECT_EQ(TranslateGeneFields(c.fields), c.name) << c.what;
+    for (const NameCase& c : kNameCases) EXPECT_EQ(core::TranslateGeneFields(c.fields), c.name) << c.what;
 }
 
 // Code points in UTF-8 text: every byte that does not continue a character.
@@ -192,7 +192,7 @@ TEST(TranslateGeneFields, FragmentLengths) {
     };
     // clang-format on
     for (const auto& c : cases) {
-        const std::string name = TranslateGeneFields(fieldsWith({{c.field, c.text}}));
+        const std::string name = core::TranslateGeneFields(fieldsWith({{c.field, c.text}}));
         EXPECT_EQ(characterCount(name), c.length) << c.text;
         ASSERT_FALSE(name.empty()) << c.text;
         EXPECT_EQ(name.front(), ' ') << c.text;

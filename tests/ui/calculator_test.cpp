@@ -59,7 +59,7 @@ void ChooseByCode(const char* listName, int position) {
 void Compute() { QTest::mouseClick(Calculator()->control<Image>("Image2"), Qt::LeftButton); }
 
 QString StockPath(int position) {
-    const std::string_view picture = LookupVariety(position, ParentSide::Cock)->picture;
+    const std::string_view picture = core::LookupVariety(position, core::ParentSide::Cock)->picture;
     return Calculator()->control<Image>(CatalogueText(picture))->picture()->assetPath();
 }
 

@@ -32,7 +32,7 @@ QString CodeShown(QWidget* form) { return Widget<forms::Label>(form, "Label1")->
 // Chooses an entry the way a user does without the mouse: arrow keys in the focused list.
 void ChooseWithKeys(forms::ComboBox* list, int position) {
     QWidget* target = list->lineEdit() ? static_cast<QWidget*>(list->lineEdit()) : list;
-    for (int presses = 0; list->listIndex() != position && presses < 2 * kVarietyCount; ++presses)
+    for (int presses = 0; list->listIndex() != position && presses < 2 * core::kVarietyCount; ++presses)
         QTest::keyClick(target, list->listIndex() < position ? Qt::Key_Down : Qt::Key_Up);
     QCOMPARE(list->listIndex(), position);
 }
@@ -65,8 +65,8 @@ private Q_SLOTS:
         forms::ComboBox* list = List(form);
         QVERIFY(list);
         QCOMPARE(list->count(), 104);
-        for (int position = 0; position < kVarietyCount; ++position)
-            QCOMPARE(list->itemText(position), CatalogueText(LookupVariety(position, ParentSide::Cock)->wording));
+        for (int position = 0; position < core::kVarietyCount; ++position)
+            QCOMPARE(list->itemText(position), CatalogueText(core::LookupVariety(position, core::ParentSide::Cock)->wording));
         QCOMPARE(list->itemText(40), QStringLiteral("دابل ايدجيد جرين(جولدن شيرى)"));
         QCOMPARE(list->listIndex(), -1);
         QCOMPARE(list->currentText(), kListDesignText);
@@ -91,15 +91,15 @@ private Q_SLOTS:
     void arrowKeysShowEveryVarietysCode() {
         forms::Form* form = OpenDictionary();
         forms::ComboBox* list = List(form);
-        for (int position = 0; position < kVarietyCount; ++position) {
+        for (int position = 0; position < core::kVarietyCount; ++position) {
             ChooseWithKeys(list, position);
             QCOMPARE(list->listIndex(), position);
             QCOMPARE(list->currentText(), list->itemText(position));
-            const std::optional<Variety> variety = LookupVariety(position, ParentSide::Cock);
+            const std::optional<core::Variety> variety = core::LookupVariety(position, core::ParentSide::Cock);
             for (int slot = 0; slot < 4; ++slot)
                 QCOMPARE(Widget<forms::TextBox>(form, kCodeSlotNames[slot])->text(),
                          CatalogueText(variety->slots[slot]));
-            QCOMPARE(CodeShown(form), QString::fromStdString(GeneticCodeOf(position)));
+            QCOMPARE(CodeShown(form), QString::fromStdString(core::GeneticCodeOf(position)));
         }
         ChooseWithKeys(list, 41);
         QCOMPARE(CodeShown(form), QStringLiteral("Ed blEd bl"));

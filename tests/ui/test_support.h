@@ -7,7 +7,7 @@
 #include <QWidget>
 #include <QtTest>
 
-#include "screens/program.h"
+#include "app/program.h"
 #include "windows/message.h"
 #include "windows/registry.h"
 

@@ -15,7 +15,7 @@ QImage ContactSheet() {
     // One cell per stock picture, in the order of the first row that shows it.
     QList<int> firstRows;
     QStringList seen;
-    for (int row = 0; row < kVarietyCount; ++row) {
+    for (int row = 0; row < core::kVarietyCount; ++row) {
         const QString picture = StockPictureOf(row);
         if (picture.isEmpty() || seen.contains(picture)) continue;
         seen.append(picture);

@@ -230,7 +230,7 @@ QList<int> RowsInContainer(const QString& container) {
 
 QList<int> PictureRows() {
     QList<int> rows;
-    for (int row = 0; row < kVarietyCount; ++row)
+    for (int row = 0; row < core::kVarietyCount; ++row)
         if (!StockPictureOf(row).isEmpty()) rows.append(row);
     return rows;
 }

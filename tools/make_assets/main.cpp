@@ -114,7 +114,7 @@ int main(int argc, char** argv) {
 
     QStringList errors;
     // A code the gene reader does not know would silently give a wrong colour: refuse instead.
-    for (int row = 0; row < kVarietyCount; ++row)
+    for (int row = 0; row < core::kVarietyCount; ++row)
         if (assets::GenesOfRow(row).unreadable)
             errors.append(QStringLiteral("row %1: unknown symbol in its gamete codes").arg(row));
     const QList<assets::PictureJob> jobs = assets::CollectPictureJobs(errors);

@@ -26,8 +26,8 @@ namespace {
 
 bool IsStockPicture(const QString& window, const QString& control) {
     if (window != QLatin1String("Form1")) return false;
-    for (int row = 0; row < kVarietyCount; ++row) {
-        const auto variety = LookupVariety(row, ParentSide::Cock);
+    for (int row = 0; row < core::kVarietyCount; ++row) {
+        const auto variety = core::LookupVariety(row, core::ParentSide::Cock);
         if (variety && CatalogueText(variety->picture) == control) return true;
     }
     return false;

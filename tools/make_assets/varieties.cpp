@@ -10,23 +10,23 @@
 namespace assets {
 
 QString WordingOf(int row) {
-    const auto variety = LookupVariety(row, ParentSide::Cock);
+    const auto variety = core::LookupVariety(row, core::ParentSide::Cock);
     return variety ? CatalogueText(variety->wording) : QString();
 }
 
 Genes GenesOfRow(int row) {
-    const auto variety = LookupVariety(row, ParentSide::Cock);
+    const auto variety = core::LookupVariety(row, core::ParentSide::Cock);
     return variety ? DeriveGenes(variety->slots) : Genes{.isVoid = true};
 }
 
 QString StockPictureOf(int row) {
-    const auto variety = LookupVariety(row, ParentSide::Cock);
+    const auto variety = core::LookupVariety(row, core::ParentSide::Cock);
     return variety ? CatalogueText(variety->picture) : QString();
 }
 
 QList<int> RowsShowing(const QString& control) {
     QList<int> rows;
-    for (int row = 0; row < kVarietyCount; ++row)
+    for (int row = 0; row < core::kVarietyCount; ++row)
         if (StockPictureOf(row) == control) rows.append(row);
     return rows;
 }

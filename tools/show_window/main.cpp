@@ -15,7 +15,7 @@
 #include <QScreen>
 #include <QTimer>
 
-#include "screens/program.h"
+#include "app/program.h"
 #include "windows/controls.h"
 #include "windows/message.h"
 #include "windows/registry.h"

@@ -1,4 +1,4 @@
-#include "screens/program.h"
+#include "app/program.h"
 
 #include <QApplication>
 #include <QStyleFactory>
@@ -6,38 +6,52 @@
 #include "windows/fonts.h"
 #include "windows/layouts.h"
 #include "windows/registry.h"
-
-// Behaviour of each window, by subsystem. Each window has one attach step that connects its handlers
-// and runs its load step.
-void AttachForm1(forms::Form& form);
-void AttachForm2(forms::Form& form);
-void AttachForm4(forms::Form& form);
-void AttachForm8(forms::Form& form);
-void AttachForm13(forms::Form& form);
+#include "catalogue/windows.h"
+#include "mating/windows.h"
+#include "screens/windows.h"
 
 namespace {
 
+using AttachStep = void (*)(forms::Form&);
+
+// What one window attaches when it is created: its steps run in order. A screen that only shows its
+// layout lists no step.
 struct ProgramWindow {
     forms::FormId id;
-    void (*attach)(forms::Form&);
+    AttachStep first = nullptr;
+    AttachStep second = nullptr;
 };
 
-// One row per window with behaviour; a window with a layout and no row here opens with no behaviour.
+// One row per window of the program. A window whose layout is built must have a row here (a test
+// checks it), so that no window opens without the behaviour it was meant to have.
 constexpr ProgramWindow kProgramWindows[] = {
-    {forms::FormId::Form1, &AttachForm1}, {forms::FormId::Form2, &AttachForm2},   {forms::FormId::Form4, &AttachForm4},
-    {forms::FormId::Form8, &AttachForm8}, {forms::FormId::Form13, &AttachForm13},
+    {forms::FormId::Form1, &AttachForm1Lists, &AttachForm1Grid},
+    {forms::FormId::Form2, &AttachForm2},
+    {forms::FormId::Form4, &AttachForm4},
+    {forms::FormId::Form8, &AttachForm8},
+    {forms::FormId::Form13, &AttachForm13},
 };
+
+const ProgramWindow* FindProgramWindow(forms::FormId id) {
+    for (const ProgramWindow& window : kProgramWindows)
+        if (window.id == id) return &window;
+    return nullptr;
+}
 
 }  // namespace
+
+bool HasProgramEntry(forms::FormId id) { return FindProgramWindow(id) != nullptr; }
 
 void DefineProgramWindows() {
     auto& registry = forms::Registry::instance();
     for (const forms::LayoutEntry& entry : forms::AllLayouts()) {
-        void (*attach)(forms::Form&) = nullptr;
-        for (const ProgramWindow& window : kProgramWindows)
-            if (window.id == entry.id) attach = window.attach;
+        const ProgramWindow* window = FindProgramWindow(entry.id);
         forms::FormEntry formEntry{entry.layout, {}};
-        if (attach) formEntry.attach = attach;
+        if (window && (window->first || window->second))
+            formEntry.attach = [first = window->first, second = window->second](forms::Form& form) {
+                if (first) first(form);
+                if (second) second(form);
+            };
         registry.define(entry.id, formEntry);
     }
 }

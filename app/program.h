@@ -1,6 +1,11 @@
 #pragma once
 // Which windows the program has, with the behaviour each attaches.
 
+#include "windows/layout.h"
+
+// Whether the program table has a row for that window (a static screen has a row with no step).
+bool HasProgramEntry(forms::FormId id);
+
 // Defines every window that has a layout and behaviour in the registry. Safe to call more than once.
 void DefineProgramWindows();
 
