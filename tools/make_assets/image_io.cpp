@@ -34,6 +34,21 @@ QByteArray EncodePng(const QImage& image) {
 
 QByteArray EncodePng(QSize size, const DrawFunction& draw) { return EncodePng(RenderImage(size, draw)); }
 
+QByteArray EncodeJpeg(const QImage& image) {
+    QImage rgb = image.convertToFormat(QImage::Format_RGB888);
+    rgb.setDotsPerMeterX(3780);
+    rgb.setDotsPerMeterY(3780);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "jpeg");
+    writer.setQuality(85);
+    writer.write(rgb);
+    return bytes;
+}
+
+QByteArray EncodeJpeg(QSize size, const DrawFunction& draw) { return EncodeJpeg(RenderImage(size, draw)); }
+
 QByteArray EncodeSvg(QSize size, const DrawFunction& draw, const QString& title) {
     QByteArray bytes;
     QBuffer buffer(&bytes);

@@ -14,6 +14,9 @@ using DrawFunction = std::function<void(QPainter&, QSize)>;
 // A 24-bit PNG drawn at size.
 QByteArray EncodePng(QSize size, const DrawFunction& draw);
 QByteArray EncodePng(const QImage& image);
+// A baseline JPEG at quality 85, for the drawn scenes the windows show as photographs.
+QByteArray EncodeJpeg(QSize size, const DrawFunction& draw);
+QByteArray EncodeJpeg(const QImage& image);
 // A vector SVG whose viewBox is 0 0 width height and whose nominal size is size in pixels.
 QByteArray EncodeSvg(QSize size, const DrawFunction& draw, const QString& title);
 // An icon file holding one image per size (32-bit with alpha), largest first.

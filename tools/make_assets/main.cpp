@@ -55,6 +55,7 @@ QByteArray Encode(const assets::PictureJob& job, const assets::Painter& painter)
     };
     const QString suffix = QFileInfo(job.path).suffix().toLower();
     if (suffix == QLatin1String("png")) return assets::EncodePng(job.size, draw);
+    if (suffix == QLatin1String("jpg")) return assets::EncodeJpeg(job.size, draw);
     if (suffix == QLatin1String("svg")) return assets::EncodeSvg(job.size, draw, job.path);
     if (suffix == QLatin1String("ico")) return assets::EncodeIco({QSize(32, 32), QSize(16, 16)}, draw);
     return {};
@@ -122,10 +123,11 @@ int main(int argc, char** argv) {
     assets::RegisterForm1Pictures(registry);
     assets::RegisterForm2Pictures(registry);
     assets::RegisterForm13Pictures(registry);
+    assets::RegisterScreenshotPaths(registry);
 
     QStringList missing;
     for (const assets::PictureJob& job : jobs)
-        if (!registry.find(job) && (only.isEmpty() || job.path.contains(only))) missing.append(job.path);
+        if (!registry.find(job) && !registry.isScreenshot(job) && (only.isEmpty() || job.path.contains(only))) missing.append(job.path);
     if (!missing.isEmpty()) {
         Err() << "no painter for " << missing.size() << " picture(s) named in the layouts:\n";
         for (const QString& path : missing) Err() << "  " << path << "\n";
@@ -144,6 +146,10 @@ int main(int argc, char** argv) {
     QSet<QString> produced;
     for (const assets::PictureJob& job : jobs) {
         if (!only.isEmpty() && !job.path.contains(only)) continue;
+        if (registry.isScreenshot(job)) {
+            produced.insert(QFileInfo(out + QStringLiteral("/pictures/") + job.path).absoluteFilePath());
+            continue;
+        }
         const QByteArray bytes = Encode(job, *registry.find(job));
         if (bytes.isEmpty()) {
             errors.append(QStringLiteral("cannot encode %1").arg(job.path));

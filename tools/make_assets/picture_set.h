@@ -26,10 +26,15 @@ public:
     // For a family of pictures (the store's spare pictures): the first rule whose test passes paints.
     void addRule(std::function<bool(const PictureJob&)> test, Painter painter);
     const Painter* find(const PictureJob& job) const;
+    // A picture of one of the program's own windows: tools/make_screenshots makes it, this tool leaves
+    // it alone.
+    void addScreenshot(const QString& path) { screenshots_.append(path); }
+    bool isScreenshot(const PictureJob& job) const { return screenshots_.contains(job.path); }
 
 private:
     QList<QPair<QString, Painter>> exact_;
     QList<QPair<std::function<bool(const PictureJob&)>, Painter>> rules_;
+    QStringList screenshots_;
 };
 
 // Every picture that a built window names, each once, in layout order. Problems (one path asked for
@@ -43,5 +48,7 @@ inline const QString kIconPath = QStringLiteral("program.ico");
 void RegisterForm1Pictures(PainterRegistry& registry);
 void RegisterForm2Pictures(PainterRegistry& registry);
 void RegisterForm13Pictures(PainterRegistry& registry);
+// The pictures that tools/make_screenshots makes (screenshot_paths.cpp).
+void RegisterScreenshotPaths(PainterRegistry& registry);
 
 }  // namespace assets
