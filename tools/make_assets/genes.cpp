@@ -122,7 +122,8 @@ Plumage PlumageFor(const Genes& g) {
         p.maskFade = Hex("#e9eaea");
     }
     p.crown = blue ? Mix(body, Hex("#b9c1c9"), 0.5) : Mix(body, Hex("#8c8a24"), 0.6);
-    p.beak = Hex(blue ? "#e05858" : "#d6262a");
+    // The blue series lacks the yellow-red pigment: its beak is a pale horn-pink, not red.
+    p.beak = Hex(blue ? "#e6b3a3" : "#d6262a");
     p.eye = Hex("#2c1a10");
     p.eyeRing = Hex("#fbfbf8");
     p.feet = Hex("#8d8995");
@@ -164,7 +165,7 @@ Plumage PlumageFor(const Genes& g) {
         p.crown = p.body;
         p.eye = Hex("#c9122e");
         p.feet = Hex("#e6aaa2");
-        p.beak = Hex("#e2343a");
+        p.beak = Hex(blue ? "#efc3b5" : "#e2343a");
     } else if (clearBird) {
         // Dark-eyed clear: a clear bird too, but a softer tone, a trace of colour on the rump and dark eyes.
         p.body = Hex(blue ? "#eef1f2" : "#efd34c");
