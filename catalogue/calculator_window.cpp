@@ -32,7 +32,8 @@ void EmptyResultAndCells(const ParentSelection& selection) {
 
 void SelectParent(const ParentSelection& selection, core::ParentSide side) {
     forms::ComboBox* list = side == core::ParentSide::Cock ? selection.maleList : selection.femaleList;
-    const std::array<forms::TextBox*, 4>& boxes = side == core::ParentSide::Cock ? selection.grid.cock : selection.grid.hen;
+    const std::array<forms::TextBox*, 4>& boxes =
+        side == core::ParentSide::Cock ? selection.grid.cock : selection.grid.hen;
     forms::Image* display = side == core::ParentSide::Cock ? selection.cockPicture : selection.henPicture;
 
     EmptyResultAndCells(selection);
@@ -55,10 +56,12 @@ void OnForm1Load(forms::Form& form, const ParentSelection& selection) {
     form.hide();
     if (selection.maleList)
         for (int position = 0; position < core::kVarietyCount; ++position)
-            selection.maleList->appendItem(CatalogueText(core::LookupVariety(position, core::ParentSide::Cock)->wording));
+            selection.maleList->appendItem(
+                CatalogueText(core::LookupVariety(position, core::ParentSide::Cock)->wording));
     if (selection.femaleList)
         for (int position = 0; position < core::kVarietyCount; ++position)
-            selection.femaleList->appendItem(CatalogueText(core::LookupVariety(position, core::ParentSide::Hen)->wording));
+            selection.femaleList->appendItem(
+                CatalogueText(core::LookupVariety(position, core::ParentSide::Hen)->wording));
 }
 
 }  // namespace

@@ -11,7 +11,7 @@ namespace {
 // The header boxes as the rules name them: the cock's columns c1..c4, then the hen's rows r1..r4.
 enum Header { C1, C2, C3, C4, R1, R2, R3, R4 };
 
-const std::string& headerText(const MatingInput& input, Header header) {
+const std::string& HeaderText(const MatingInput& input, Header header) {
     return header < R1 ? input.cock[header] : input.hen[header - R1];
 }
 
@@ -85,25 +85,25 @@ constexpr GridRule kGridRules[] = {
 
 static_assert(std::size(kGridRules) == 24);
 
-constexpr bool numberedInOrder() {
+constexpr bool NumberedInOrder() {
     for (std::size_t i = 0; i < std::size(kGridRules); ++i) {
         if (kGridRules[i].number != static_cast<int>(i) + 1) return false;
     }
     return true;
 }
-static_assert(numberedInOrder());
+static_assert(NumberedInOrder());
 
-bool holds(const HeaderTest& test, const MatingInput& input) { return headerText(input, test.header) == test.code; }
+bool Holds(const HeaderTest& test, const MatingInput& input) { return HeaderText(input, test.header) == test.code; }
 
-bool conditionHolds(const GridRule& rule, const MatingInput& input) {
+bool ConditionHolds(const GridRule& rule, const MatingInput& input) {
     const HeaderTest* t = rule.tests;
     if (rule.action.kind == RuleKind::Prefix) {
-        return (holds(t[0], input) && holds(t[1], input)) || (holds(t[2], input) && holds(t[3], input));
+        return (Holds(t[0], input) && Holds(t[1], input)) || (Holds(t[2], input) && Holds(t[3], input));
     }
-    return holds(t[0], input) && holds(t[1], input) && holds(t[2], input) && holds(t[3], input);
+    return Holds(t[0], input) && Holds(t[1], input) && Holds(t[2], input) && Holds(t[3], input);
 }
 
-void apply(const GridRule& rule, std::array<std::array<std::string, 4>, 4>& cells) {
+void Apply(const GridRule& rule, std::array<std::array<std::string, 4>, 4>& cells) {
     const Block& block = rule.block;
     for (int row = block.firstRow; row <= block.lastRow; ++row) {
         for (int column = block.firstColumn; column <= block.lastColumn; ++column) {
@@ -124,7 +124,7 @@ constexpr std::string_view kCellSeparator = "   ";
 std::bitset<24> FiredGridRules(const MatingInput& input) {
     std::bitset<24> fired;
     for (const GridRule& rule : kGridRules) {
-        if (conditionHolds(rule, input)) fired.set(rule.number - 1);
+        if (ConditionHolds(rule, input)) fired.set(rule.number - 1);
     }
     return fired;
 }
@@ -150,7 +150,7 @@ MatingResult ComputeMating(const MatingInput& input) {
     // Conditions read the headers only, so they can all be tested before any rule acts.
     const std::bitset<24> fired = FiredGridRules(input);
     for (const GridRule& rule : kGridRules) {
-        if (fired.test(rule.number - 1)) apply(rule, result.cells);
+        if (fired.test(rule.number - 1)) Apply(rule, result.cells);
     }
 
     // The result text, in column order, and the note.

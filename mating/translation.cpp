@@ -96,7 +96,7 @@ constexpr TranslationRule kTranslationRules[] = {
 
 static_assert(std::size(kTranslationRules) == 65);
 
-bool matches(const TranslationRule& rule, const std::string& fieldText) {
+bool Matches(const TranslationRule& rule, const std::string& fieldText) {
     return rule.match == AnyText ? !fieldText.empty() : fieldText == rule.text;
 }
 
@@ -105,7 +105,7 @@ bool matches(const TranslationRule& rule, const std::string& fieldText) {
 std::string TranslateGeneFields(const std::array<std::string, kGeneFieldCount>& fields) {
     std::string name;
     for (const TranslationRule& rule : kTranslationRules) {
-        if (matches(rule, fields[rule.field])) name += rule.fragment;
+        if (Matches(rule, fields[rule.field])) name += rule.fragment;
     }
     return name;
 }

@@ -41,26 +41,26 @@ struct MenuLink {
     FormId target;
 };
 
-// Items that open one window each, with the handler each item's click stands for. The drop-down menus themselves (a, in, sssss, jhg, ali) only open
-// their items.
+// Items that open one window each, with the handler each item's click stands for. The drop-down menus themselves (a,
+// in, sssss, jhg, ali) only open their items.
 constexpr MenuLink kMenuLinks[] = {
-    {"bhgf", FormId::Form15}, // OnAboutMenuClick
-    {"sh", FormId::Form7}, // OnThanksMenuClick
-    {"sdaewr", FormId::Form23}, // OnSupportMenuClick
-    {"ssdd", FormId::Form1}, // OnCalculatorMenuClick
-    {"ببب", FormId::Form3}, // OnMutationShapesMenuClick
-    {"zz", FormId::Form5}, // OnMutationTypesMenuClick
-    {"saw", FormId::Form13}, // OnDictionaryMenuClick
-    {"compare", FormId::Form11}, // OnCompareMenuClick
-    {"wqwq", FormId::Form9}, // OnNewNamesMenuClick
-    {"zxzxz", FormId::Form10}, // OnCombinationsMenuClick
-    {"ssssss", FormId::Form12}, // OnChicksMenuClick
-    {"lkjjh", FormId::Form17}, // OnScientificClassificationMenuClick
-    {"ww", FormId::Form18}, // OnHeadClassificationMenuClick
-    {"GHJKL", FormId::Form14}, // OnStudioMenuClick
-    {"SDGJK", FormId::Form16}, // OnHelpMenuClick
-    {"KLJNN", FormId::Form20}, // OnChickCodeNotesMenuClick
-    {"ssdfghhj", FormId::Form21}, // OnAccuracyMenuClick
+    {"bhgf", FormId::Form15},      // OnAboutMenuClick
+    {"sh", FormId::Form7},         // OnThanksMenuClick
+    {"sdaewr", FormId::Form23},    // OnSupportMenuClick
+    {"ssdd", FormId::Form1},       // OnCalculatorMenuClick
+    {"ببب", FormId::Form3},        // OnMutationShapesMenuClick
+    {"zz", FormId::Form5},         // OnMutationTypesMenuClick
+    {"saw", FormId::Form13},       // OnDictionaryMenuClick
+    {"compare", FormId::Form11},   // OnCompareMenuClick
+    {"wqwq", FormId::Form9},       // OnNewNamesMenuClick
+    {"zxzxz", FormId::Form10},     // OnCombinationsMenuClick
+    {"ssssss", FormId::Form12},    // OnChicksMenuClick
+    {"lkjjh", FormId::Form17},     // OnScientificClassificationMenuClick
+    {"ww", FormId::Form18},        // OnHeadClassificationMenuClick
+    {"GHJKL", FormId::Form14},     // OnStudioMenuClick
+    {"SDGJK", FormId::Form16},     // OnHelpMenuClick
+    {"KLJNN", FormId::Form20},     // OnChickCodeNotesMenuClick
+    {"ssdfghhj", FormId::Form21},  // OnAccuracyMenuClick
 };
 
 struct MenuHandler {

@@ -23,6 +23,14 @@ if [ ${#missing[@]} -gt 0 ]; then
     sudo=""
     if [ "$(id -u)" -ne 0 ]; then sudo="sudo"; fi
     export DEBIAN_FRONTEND=noninteractive
-    $sudo apt-get update -qq
-    $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+    # One line for what is installed; the package manager's own words go to a log, shown on failure.
+    mkdir -p "$(dirname "$0")/../build"
+    log="$(cd "$(dirname "$0")/../build" && pwd)/setup.log"
+    echo "Installing ${#missing[@]} Debian package(s): ${missing[*]} (log: build/setup.log)"
+    if ! { $sudo apt-get update -qq && $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"; } \
+        > "$log" 2>&1; then
+        echo "Installing the packages failed; the end of build/setup.log:" >&2
+        tail -n 30 "$log" >&2
+        exit 1
+    fi
 fi

@@ -1,21 +1,20 @@
 // Turns a layout table into a window with its controls.
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QMenu>
-#include <QPainter>
-#include <QPointer>
-#include <QProxyStyle>
 #include <QScreen>
-#include <QStyleOptionMenuItem>
 #include <algorithm>
 #include <vector>
 
 #include "windows/controls.h"
 #include "windows/fonts.h"
 #include "windows/form.h"
+#include "windows/menu_style.h"
+#include "windows/twips.h"
 
 namespace forms {
 
@@ -55,45 +54,6 @@ Qt::Alignment EditAlignment(Align align) {
             break;
     }
     return Qt::AlignLeft | Qt::AlignAbsolute | Qt::AlignVCenter;
-}
-
-// Qt's styles set the items of a right-to-left drop-down menu against its left edge; Arabic menus read
-// from the right, so the items' captions are drawn against the right, after the check column.
-class RightToLeftMenuStyle : public QProxyStyle {
-public:
-    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
-                     const QWidget* widget) const override {
-        const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(option);
-        if (element != CE_MenuItem || !item || option->direction != Qt::RightToLeft ||
-            item->menuItemType != QStyleOptionMenuItem::Normal) {
-            QProxyStyle::drawControl(element, option, painter, widget);
-            return;
-        }
-        QStyleOptionMenuItem blank(*item);
-        blank.text.clear();
-        QProxyStyle::drawControl(element, &blank, painter, widget);
-        const int checkColumn = std::max(item->maxIconWidth, 20) + 6;
-        const QRect textRect = item->rect.adjusted(8, 0, -checkColumn, 0);
-        const bool selected = item->state & State_Selected;
-        painter->save();
-        painter->setPen(item->palette.color(item->state & State_Enabled ? QPalette::Active : QPalette::Disabled,
-                                            selected ? QPalette::HighlightedText : QPalette::Text));
-        painter->setFont(item->font);
-        painter->drawText(
-            textRect, Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter | Qt::TextShowMnemonic | Qt::TextSingleLine,
-            item->text);
-        painter->restore();
-    }
-};
-
-QStyle* MenuStyle(Qt::LayoutDirection direction) {
-    if (direction != Qt::RightToLeft) return nullptr;
-    static QPointer<RightToLeftMenuStyle> style;
-    if (!style) {
-        style = new RightToLeftMenuStyle;
-        style->setParent(qApp);
-    }
-    return style;
 }
 
 QRect PixelRect(const ControlDesc& row) {
@@ -197,114 +157,146 @@ private:
         // The system's default place: the window manager chooses.
     }
 
+    // One set-up step per kind of control, then what every control shares: its name, font, reading
+    // order and whether it takes input. Placing waits until every container exists.
     QObject* createControl(const ControlDesc& row) {
-        const QString name = Text(row.name);
         QObject* object = nullptr;
-        QWidget* widget = nullptr;
-        const QColor back = ColorOf(row.back);
-        const QColor fore = ColorOf(row.fore);
-
         switch (row.kind) {
-            case Kind::Label: {
-                auto* label = new Label;
-                label->setText(Text(row.text));
-                label->setAlignment(row.align);
-                label->setReadingRightToLeft(row.rightToLeft);
-                label->setTransparent(row.transparent);
-                label->setBackColor(back);
-                label->setForeColor(fore);
-                widget = label;
+            case Kind::Label:
+                object = makeLabel(row);
                 break;
-            }
-            case Kind::Image: {
-                auto* image = new Image;
-                image->setStretch(row.stretch);
-                widget = image;
+            case Kind::Image:
+                object = makeImage(row);
                 break;
-            }
-            case Kind::Shape: {
-                auto* shape = new Shape;
-                shape->setStyle(row.shape, row.borderWidth, ColorOf(row.borderColor), row.fill, ColorOf(row.fillColor));
-                widget = shape;
+            case Kind::Shape:
+                object = makeShape(row);
                 break;
-            }
-            case Kind::Line: {
-                widget = new Line;
+            case Kind::Line:
+                object = makeLine(row);
                 break;
-            }
             case Kind::PictureBox:
-            case Kind::Frame: {
-                auto* container = new Container;
-                container->setFrameStyle(row.kind == Kind::Frame, row.border, Text(row.text));
-                container->setBackColor(back);
-                container->setForeColor(fore);
-                if (row.kind == Kind::PictureBox) container->setFocusPolicy(Qt::StrongFocus);
-                widget = container;
+            case Kind::Frame:
+                object = makeContainer(row);
                 break;
-            }
-            case Kind::TextBox: {
-                if (row.multiLine) {
-                    auto* memo = new MemoBox;
-                    memo->setFrameShape(row.border ? QFrame::StyledPanel : QFrame::NoFrame);
-                    memo->setVerticalScrollBarPolicy(row.vScroll ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
-                    memo->setLayoutDirection(row.rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
-                    memo->setTextAlignment(EditAlignment(row.align) & ~Qt::AlignVertical_Mask);
-                    if (row.text && *row.text) memo->setText(Text(row.text));
-                    SetColors(memo, back, fore, QPalette::Base, QPalette::Text);
-                    widget = memo;
-                } else {
-                    auto* box = new TextBox;
-                    box->setFrame(row.border);
-                    box->setAlignment(EditAlignment(row.align));
-                    // Most boxes start empty: laying out an empty text again costs start-up time for nothing.
-                    if (row.text && *row.text) box->setText(Text(row.text));
-                    SetColors(box, back, fore, QPalette::Base, QPalette::Text);
-                    widget = box;
-                }
+            case Kind::TextBox:
+                object = row.multiLine ? makeMemoBox(row) : makeTextBox(row);
                 break;
-            }
-            case Kind::ComboBox: {
-                auto* combo = new ComboBox;
-                SetColors(combo, back, fore, QPalette::Base, QPalette::Text);
-                SetColors(combo->lineEdit(), back, fore, QPalette::Base, QPalette::Text);
-                widget = combo;
+            case Kind::ComboBox:
+                object = makeComboBox(row);
                 break;
-            }
-            case Kind::CommandButton: {
-                auto* button = new CommandButton;
-                button->setText(Text(row.text).replace(QLatin1Char('&'), QLatin1String("&&")));
-                SetColors(button, back, fore, QPalette::Button, QPalette::ButtonText);
-                widget = button;
+            case Kind::CommandButton:
+                object = makeButton(row);
                 break;
-            }
-            case Kind::HScrollBar: {
-                auto* bar = new HScrollBar;
-                bar->setRange(row.minimum, row.maximum);
-                bar->setSingleStep(row.smallChange);
-                bar->setPageStep(row.largeChange);
-                {
-                    const QSignalBlocker quiet(bar);  // the design value is no change
-                    bar->setValue(row.value);
-                }
-                widget = bar;
+            case Kind::HScrollBar:
+                object = makeScrollBar(row);
                 break;
-            }
-            case Kind::Timer: {
+            case Kind::Timer:
                 object = new Timer(form_);
                 break;
-            }
         }
-
-        if (widget) {
+        if (auto* widget = qobject_cast<QWidget*>(object)) {
             widget->setFont(row.font.face ? LegacyFont(row.font) : DefaultFont());
+            // A scroll bar runs left to right in every window.
             if (row.kind != Kind::HScrollBar)
                 widget->setLayoutDirection(row.rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
             widget->setEnabled(row.enabled);
-            object = widget;
         }
+        const QString name = Text(row.name);
         object->setObjectName(name);
         form_->controls_.insert(name, object);
         return object;
+    }
+
+    static QWidget* makeLabel(const ControlDesc& row) {
+        auto* label = new Label;
+        label->setText(Text(row.text));
+        label->setAlignment(row.align);
+        label->setReadingRightToLeft(row.rightToLeft);
+        label->setTransparent(row.transparent);
+        label->setBackColor(ColorOf(row.back));
+        label->setForeColor(ColorOf(row.fore));
+        return label;
+    }
+
+    static QWidget* makeImage(const ControlDesc& row) {
+        auto* image = new Image;
+        image->setStretch(row.stretch);
+        return image;
+    }
+
+    static QWidget* makeShape(const ControlDesc& row) {
+        auto* shape = new Shape;
+        shape->setStyle(row.shape, row.borderWidth, ColorOf(row.borderColor), row.fill, ColorOf(row.fillColor));
+        return shape;
+    }
+
+    // A line's left, top and width, height are its two end points in its container.
+    static QWidget* makeLine(const ControlDesc& row) {
+        auto* line = new Line;
+        line->setLine(QPoint(TwipsToPixels(row.left), TwipsToPixels(row.top)),
+                      QPoint(TwipsToPixels(row.width), TwipsToPixels(row.height)), row.lineWidth,
+                      ColorOf(row.borderColor != kNoColor ? row.borderColor : row.fore));
+        return line;
+    }
+
+    static QWidget* makeContainer(const ControlDesc& row) {
+        auto* container = new Container;
+        container->setFrameStyle(row.kind == Kind::Frame, row.border, Text(row.text));
+        container->setBackColor(ColorOf(row.back));
+        container->setForeColor(ColorOf(row.fore));
+        if (row.kind == Kind::PictureBox) container->setFocusPolicy(Qt::StrongFocus);
+        return container;
+    }
+
+    static QWidget* makeMemoBox(const ControlDesc& row) {
+        auto* memo = new MemoBox;
+        memo->setFrameShape(row.border ? QFrame::StyledPanel : QFrame::NoFrame);
+        memo->setVerticalScrollBarPolicy(row.vScroll ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+        memo->setLayoutDirection(row.rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+        memo->setTextAlignment(EditAlignment(row.align) & ~Qt::AlignVertical_Mask);
+        if (row.text && *row.text) memo->setText(Text(row.text));
+        SetColors(memo, ColorOf(row.back), ColorOf(row.fore), QPalette::Base, QPalette::Text);
+        return memo;
+    }
+
+    static QWidget* makeTextBox(const ControlDesc& row) {
+        auto* box = new TextBox;
+        box->setSunkenBorder(row.border);
+        box->setAlignment(EditAlignment(row.align));
+        // Most boxes start empty: laying out an empty text again costs start-up time for nothing.
+        if (row.text && *row.text) box->setText(Text(row.text));
+        SetColors(box, ColorOf(row.back), ColorOf(row.fore), QPalette::Base, QPalette::Text);
+        return box;
+    }
+
+    static QWidget* makeComboBox(const ControlDesc& row) {
+        auto* combo = new ComboBox;
+        // The colours are the text field's and the dropped-down list's; the drop button keeps the
+        // system's button colours, so that its arrow shows on any field.
+        const QPalette& system = QApplication::palette();
+        SetColors(combo, system.color(QPalette::Button), system.color(QPalette::ButtonText), QPalette::Base,
+                  QPalette::Text);
+        SetColors(combo->lineEdit(), ColorOf(row.back), ColorOf(row.fore), QPalette::Base, QPalette::Text);
+        SetColors(combo->view(), ColorOf(row.back), ColorOf(row.fore), QPalette::Base, QPalette::Text);
+        combo->setDesignText(Text(row.text));
+        return combo;
+    }
+
+    static QWidget* makeButton(const ControlDesc& row) {
+        auto* button = new CommandButton;
+        button->setText(Text(row.text).replace(QLatin1Char('&'), QLatin1String("&&")));
+        SetColors(button, ColorOf(row.back), ColorOf(row.fore), QPalette::Button, QPalette::ButtonText);
+        return button;
+    }
+
+    static QWidget* makeScrollBar(const ControlDesc& row) {
+        auto* bar = new HScrollBar;
+        bar->setRange(row.minimum, row.maximum);
+        bar->setSingleStep(row.smallChange);
+        bar->setPageStep(row.largeChange);
+        const QSignalBlocker quiet(bar);  // the design value is no change
+        bar->setValue(row.value);
+        return bar;
     }
 
     QWidget* containerOf(const ControlDesc& row) const {
@@ -313,27 +305,26 @@ private:
         return container ? container : form_->client_;
     }
 
+    // Where every control stands, and its picture, once its container exists. A widget is shown only
+    // once it has its parent: shown before, it would be a window of its own.
     void placeControls(const std::vector<QObject*>& objects) {
         for (size_t i = 0; i < objects.size(); ++i) {
             const ControlDesc& row = layout_.controls[i];
             auto* widget = qobject_cast<QWidget*>(objects[i]);
             if (!widget) continue;
             widget->setParent(containerOf(row));
-            if (row.kind == Kind::Line) {
-                static_cast<Line*>(widget)->setLine(QPoint(TwipsToPixels(row.left), TwipsToPixels(row.top)),
-                                                    QPoint(TwipsToPixels(row.width), TwipsToPixels(row.height)),
-                                                    row.lineWidth,
-                                                    ColorOf(row.borderColor != kNoColor ? row.borderColor : row.fore));
-            } else {
+            if (row.kind != Kind::Line) {
                 widget->setGeometry(PixelRect(row));
-                widget->setProperty("twipsLeft", static_cast<float>(row.left));
-                widget->setProperty("twipsTop", static_cast<float>(row.top));
+                SetTwipsPosition(widget, static_cast<float>(row.left), static_cast<float>(row.top));
             }
-            if (row.kind == Kind::Image && row.picture)
-                static_cast<Image*>(widget)->setPicture(LoadPicture(Text(row.picture)));
-            if (row.kind == Kind::PictureBox && row.picture)
-                static_cast<Container*>(widget)->setPicture(LoadPicture(Text(row.picture)));
-            if (row.kind == Kind::ComboBox) static_cast<ComboBox*>(widget)->setDesignText(Text(row.text));
+            // Pictures are given after the geometry: an image shown at its picture's own size takes it.
+            if (row.picture) {
+                PictureRef picture = LoadPicture(Text(row.picture));
+                if (auto* image = qobject_cast<Image*>(widget))
+                    image->setPicture(std::move(picture));
+                else if (auto* container = qobject_cast<Container*>(widget))
+                    container->setPicture(std::move(picture));
+            }
             widget->setVisible(row.visible);
         }
     }

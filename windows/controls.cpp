@@ -1,6 +1,8 @@
 #include "windows/controls.h"
 
 #include <QAbstractItemView>
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -36,30 +38,71 @@ QString WithLineSeparators(QString text) {
     return text;
 }
 
-bool ReleasedInside(const QWidget* widget, const QMouseEvent* event) {
-    return event->button() == Qt::LeftButton && widget->rect().contains(event->position().toPoint());
-}
-
-// Far outside any window a control stands still in pixels; its twips keep counting.
-int ClampPixels(float twips) {
-    const double pixels = std::round(static_cast<double>(twips) / kTwipsPerPixel);
-    return static_cast<int>(std::clamp(pixels, -1.0e6, 1.0e6));
-}
-
 // A control whose layout sets no colour keeps the system colour of its kind, never its container's.
 QColor SystemColor(QPalette::ColorRole role) { return QApplication::palette().color(role); }
 
+// The self-drawn controls speak to screen readers and test tools as Qt's own do: a label is static
+// text named by its caption, an image a graphic, a frame a group named by its caption, a picture box
+// a pane.
+class FormsAccessible : public QAccessibleWidget {
+public:
+    using QAccessibleWidget::QAccessibleWidget;
+    QString text(QAccessible::Text kind) const override {
+        const QString own = QAccessibleWidget::text(kind);
+        if (kind != QAccessible::Name || !own.isEmpty()) return own;
+        if (const auto* label = qobject_cast<const Label*>(object())) return label->text();
+        if (const auto* container = qobject_cast<const Container*>(object())) return container->caption();
+        return own;
+    }
+};
+
+QAccessibleInterface* AccessibleFor(const QString&, QObject* object) {
+    if (!object || !object->isWidgetType()) return nullptr;
+    auto* widget = static_cast<QWidget*>(object);
+    if (qobject_cast<Label*>(object)) return new FormsAccessible(widget, QAccessible::StaticText);
+    if (qobject_cast<Image*>(object)) return new FormsAccessible(widget, QAccessible::Graphic);
+    if (auto* container = qobject_cast<Container*>(object))
+        return new FormsAccessible(widget, container->caption().isEmpty() ? QAccessible::Pane : QAccessible::Grouping);
+    return nullptr;
+}
+
+void InstallAccessibility() {
+    static const bool installed = [] {
+        QAccessible::installFactory(&AccessibleFor);
+        return true;
+    }();
+    (void)installed;
+}
+
+void NameChanged(QObject* control) {
+    if (!QAccessible::isActive()) return;
+    QAccessibleEvent event(control, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&event);
+}
+
 }  // namespace
+
+// --- Clicks ------------------------------------------------------------------------------------
+
+void ClickTracker::press(const QMouseEvent* event) { pressed_ = event->button() == Qt::LeftButton; }
+
+bool ClickTracker::release(const QWidget* control, const QMouseEvent* event) {
+    const bool click =
+        pressed_ && event->button() == Qt::LeftButton && control->rect().contains(event->position().toPoint());
+    pressed_ = false;
+    return click;
+}
 
 // --- Label ---------------------------------------------------------------------------------------
 
-Label::Label(QWidget* parent) : QWidget(parent) {}
+Label::Label(QWidget* parent) : QWidget(parent) { InstallAccessibility(); }
 
 void Label::setText(const QString& text) {
     if (caption_ == text) return;
     caption_ = text;
     linesWidth_ = -1;
     update();
+    NameChanged(this);
 }
 
 QStringList LabelLines(const QString& caption, const QFont& font, int width) {
@@ -138,20 +181,18 @@ void Label::paintEvent(QPaintEvent*) {
     }
 }
 
-void Label::mousePressEvent(QMouseEvent* event) { pressed_ = event->button() == Qt::LeftButton; }
-
+void Label::mousePressEvent(QMouseEvent* event) { click_.press(event); }
 void Label::mouseReleaseEvent(QMouseEvent* event) {
-    const bool click = pressed_ && ReleasedInside(this, event);
-    pressed_ = false;
-    if (click) Q_EMIT clicked();
+    if (click_.release(this, event)) Q_EMIT clicked();
 }
-
-// The second press of a double click is a double click, not another click.
-void Label::mouseDoubleClickEvent(QMouseEvent*) { pressed_ = false; }
+void Label::mouseDoubleClickEvent(QMouseEvent*) { click_.doubleClick(); }
 
 // --- Image ---------------------------------------------------------------------------------------
 
-Image::Image(QWidget* parent) : QWidget(parent) { setMouseTracking(true); }
+Image::Image(QWidget* parent) : QWidget(parent) {
+    InstallAccessibility();
+    setMouseTracking(true);
+}
 
 void Image::setPicture(PictureRef picture) {
     picture_ = std::move(picture);
@@ -179,15 +220,11 @@ void Image::paintEvent(QPaintEvent*) {
     }
 }
 
-void Image::mousePressEvent(QMouseEvent* event) { pressed_ = event->button() == Qt::LeftButton; }
-
+void Image::mousePressEvent(QMouseEvent* event) { click_.press(event); }
 void Image::mouseReleaseEvent(QMouseEvent* event) {
-    const bool click = pressed_ && ReleasedInside(this, event);
-    pressed_ = false;
-    if (click) Q_EMIT clicked();
+    if (click_.release(this, event)) Q_EMIT clicked();
 }
-
-void Image::mouseDoubleClickEvent(QMouseEvent*) { pressed_ = false; }
+void Image::mouseDoubleClickEvent(QMouseEvent*) { click_.doubleClick(); }
 
 void Image::mouseMoveEvent(QMouseEvent*) { Q_EMIT mouseMoved(); }
 
@@ -258,13 +295,14 @@ void Line::paintEvent(QPaintEvent*) {
 
 // --- Container -----------------------------------------------------------------------------------
 
-Container::Container(QWidget* parent) : QWidget(parent) {}
+Container::Container(QWidget* parent) : QWidget(parent) { InstallAccessibility(); }
 
 void Container::setFrameStyle(bool isFrame, bool border, const QString& caption) {
     isFrame_ = isFrame;
     border_ = border;
     caption_ = caption;
     update();
+    NameChanged(this);
 }
 
 void Container::setPicture(PictureRef picture) {
@@ -317,15 +355,11 @@ void Container::paintEvent(QPaintEvent*) {
     }
 }
 
-void Container::mousePressEvent(QMouseEvent* event) { pressed_ = event->button() == Qt::LeftButton; }
-
+void Container::mousePressEvent(QMouseEvent* event) { click_.press(event); }
 void Container::mouseReleaseEvent(QMouseEvent* event) {
-    const bool click = pressed_ && ReleasedInside(this, event);
-    pressed_ = false;
-    if (click) Q_EMIT clicked();
+    if (click_.release(this, event)) Q_EMIT clicked();
 }
-
-void Container::mouseDoubleClickEvent(QMouseEvent*) { pressed_ = false; }
+void Container::mouseDoubleClickEvent(QMouseEvent*) { click_.doubleClick(); }
 
 // --- Text boxes ----------------------------------------------------------------------------------
 
@@ -334,6 +368,32 @@ TextBox::TextBox(QWidget* parent) : QLineEdit(parent) {}
 void TextBox::setText(const QString& text) {
     QLineEdit::setText(text);
     setCursorPosition(0);
+}
+
+void TextBox::setSunkenBorder(bool on) {
+    sunken_ = on;
+    // The edge is drawn by the box itself, two pixels wide, inside its area.
+    setFrame(false);
+    setTextMargins(on ? 2 : 0, on ? 2 : 0, on ? 2 : 0, on ? 2 : 0);
+    update();
+}
+
+void TextBox::paintEvent(QPaintEvent* event) {
+    QLineEdit::paintEvent(event);
+    if (!sunken_) return;
+    QPainter painter(this);
+    const QRect r = rect().adjusted(0, 0, -1, -1);
+    const QPalette& colours = QApplication::palette();
+    auto edge = [&](const QRect& box, const QColor& upperLeft, const QColor& lowerRight) {
+        painter.setPen(upperLeft);
+        painter.drawLine(box.topLeft(), box.topRight());
+        painter.drawLine(box.topLeft(), box.bottomLeft());
+        painter.setPen(lowerRight);
+        painter.drawLine(box.bottomLeft(), box.bottomRight());
+        painter.drawLine(box.topRight(), box.bottomRight());
+    };
+    edge(r, colours.color(QPalette::Mid), colours.color(QPalette::Light));
+    edge(r.adjusted(1, 1, -1, -1), colours.color(QPalette::Shadow), colours.color(QPalette::Midlight));
 }
 
 MemoBox::MemoBox(QWidget* parent) : QTextEdit(parent) {
@@ -407,6 +467,11 @@ void ComboBox::appendItem(const QString& text) {
     }
 }
 
+void ComboBox::showPopup() {
+    QComboBox::showPopup();
+    if (currentIndex() < 0) view()->setCurrentIndex(QModelIndex());
+}
+
 bool ComboBox::eventFilter(QObject* watched, QEvent* event) {
     // Return in the text field would choose the entry matching the typed text: typing chooses nothing.
     if (watched == lineEdit() && event->type() == QEvent::KeyPress) {
@@ -453,24 +518,6 @@ void Timer::setInterval(int milliseconds) {
         timer_.stop();
     else
         timer_.start(milliseconds);
-}
-
-// --- Positions in twips --------------------------------------------------------------------------
-
-float LeftTwips(const QWidget* control) {
-    const QVariant value = control->property("twipsLeft");
-    return value.isValid() ? value.toFloat() : static_cast<float>(control->x() * kTwipsPerPixel);
-}
-
-float TopTwips(const QWidget* control) {
-    const QVariant value = control->property("twipsTop");
-    return value.isValid() ? value.toFloat() : static_cast<float>(control->y() * kTwipsPerPixel);
-}
-
-void MoveTwips(QWidget* control, float left, float top) {
-    control->setProperty("twipsLeft", left);
-    control->setProperty("twipsTop", top);
-    control->move(ClampPixels(left), ClampPixels(top));
 }
 
 }  // namespace forms

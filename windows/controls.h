@@ -14,13 +14,27 @@
 
 #include "windows/layout.h"
 #include "windows/pictures.h"
+#include "windows/twips.h"
 
 namespace forms {
+
+// A click as the legacy controls knew it: the left button pressed and released over the control; the
+// second press of a double click is a double click, not another click.
+class ClickTracker {
+public:
+    void press(const QMouseEvent* event);
+    bool release(const QWidget* control, const QMouseEvent* event);  // true: that was a click
+    void doubleClick() { pressed_ = false; }
+
+private:
+    bool pressed_ = false;
+};
 
 // A caption drawn on its container: wraps at spaces within its width, top-aligned, lines below its
 // height cut off, reading order and alignment its own (never inherited). Opaque unless transparent.
 class Label : public QWidget {
     Q_OBJECT
+    Q_PROPERTY(QString text READ text WRITE setText)
 public:
     explicit Label(QWidget* parent = nullptr);
     QString text() const { return caption_; }
@@ -48,7 +62,7 @@ private:
     Align align_ = Align::Left;
     bool rtl_ = false;
     bool transparent_ = false;
-    bool pressed_ = false;
+    ClickTracker click_;
     QColor back_, fore_;
 };
 
@@ -59,10 +73,12 @@ QStringList LabelLines(const QString& caption, const QFont& font, int width);
 // (the control then takes the picture's size). The picture is decoded on first draw.
 class Image : public QWidget {
     Q_OBJECT
+    Q_PROPERTY(QString picturePath READ picturePath)
 public:
     explicit Image(QWidget* parent = nullptr);
     PictureRef picture() const { return picture_; }
     void setPicture(PictureRef picture);  // shares it: no pixels are copied
+    QString picturePath() const { return picture_ ? picture_->assetPath() : QString(); }
     bool stretch() const { return stretch_; }
     void setStretch(bool stretch);
 Q_SIGNALS:
@@ -79,7 +95,7 @@ protected:
 private:
     PictureRef picture_;
     bool stretch_ = false;
-    bool pressed_ = false;
+    ClickTracker click_;
 };
 
 // Rectangle, rounded rectangle, oval or circle outline or fill. Takes no mouse input.
@@ -121,11 +137,14 @@ private:
 // optional border (a frame's border carries its caption).
 class Container : public QWidget {
     Q_OBJECT
+    Q_PROPERTY(QString caption READ caption)
+    Q_PROPERTY(QString picturePath READ picturePath)
 public:
     explicit Container(QWidget* parent = nullptr);
     void setFrameStyle(bool isFrame, bool border, const QString& caption);
     void setPicture(PictureRef picture);
     PictureRef picture() const { return picture_; }
+    QString picturePath() const { return picture_ ? picture_->assetPath() : QString(); }
     void setBackColor(QColor color);
     // The caption's colour; kept to the container itself, so that its children keep their own colours.
     void setForeColor(QColor color);
@@ -141,7 +160,7 @@ protected:
 
 private:
     PictureRef picture_;
-    bool pressed_ = false;
+    ClickTracker click_;
     bool isFrame_ = false;
     bool border_ = false;
     QString caption_;
@@ -156,6 +175,14 @@ public:
     // A text set by code shows from its beginning, as the legacy box did: a chick code wider than its
     // cell keeps its prefixes in view.
     void setText(const QString& text);
+    // The legacy box's sunken edge: dark above and to the left, light below and to the right.
+    void setSunkenBorder(bool on);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    bool sunken_ = false;
 };
 
 // A multi-line text box. text() gives back exactly what setText() was given, until the user edits;
@@ -184,6 +211,9 @@ public:
     void setDesignText(const QString& text);
     void appendItem(const QString& text);  // keeps no entry chosen if none was
     int listIndex() const { return currentIndex(); }
+    // With no entry chosen the opened list highlights none: Return chooses nothing and the first Down
+    // highlights the first entry.
+    void showPopup() override;
 Q_SIGNALS:
     void clicked();
 
@@ -227,11 +257,5 @@ private:
     QTimer timer_;
     int interval_ = 0;
 };
-
-// Control positions in twips, held as single-precision values as the layouts give them, so that moves
-// of a few twips add up exactly; the widget stands at the nearest pixel.
-float LeftTwips(const QWidget* control);
-float TopTwips(const QWidget* control);
-void MoveTwips(QWidget* control, float left, float top);
 
 }  // namespace forms

@@ -6,8 +6,9 @@
 //   visible, enabled, transparent, border, multiLine, vScroll, stretch, picture, pictureWidth,
 //   pictureHeight, shape, borderWidth, borderColor, fill, fillColor, lineWidth, minimum, maximum,
 //   value, smallChange, largeChange, tabIndex
-// Leave out whatever keeps its default. Positions and sizes are twips (15 to a pixel) from the top
-// left of the container's inner area, also in right-to-left windows. Colours are 0xRRGGBB.
+// Leave out whatever keeps its default. Fonts are the named ones of windows/layout_fonts.h. A row is
+// wrapped within 120 columns, as windows/Form1.cpp wraps them, inside clang-format off. Positions and sizes are twips
+// (15 to a pixel) from the top left of the container's inner area, also in right-to-left windows. Colours are 0xRRGGBB.
 // Rows of one container are listed front to back: an earlier row is drawn in front of a later one,
 // and windowed controls always lie in front of the graphic controls of their container.
 

@@ -1,5 +1,7 @@
 #include "windows/message.h"
 
+#include <QAbstractButton>
+#include <QIcon>
 #include <QMessageBox>
 
 namespace forms {
@@ -31,6 +33,8 @@ void ShowMessage(const QString& text) {
     box.setText(text);
     box.setTextFormat(Qt::PlainText);
     box.setStandardButtons(QMessageBox::Ok);
+    // An OK button only, with no icon, whatever the style would put on it.
+    if (QAbstractButton* ok = box.button(QMessageBox::Ok)) ok->setIcon(QIcon());
     box.setWindowModality(Qt::ApplicationModal);
     if (HasArabic(text)) box.setLayoutDirection(Qt::RightToLeft);
     box.exec();

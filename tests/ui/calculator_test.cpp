@@ -302,7 +302,7 @@ private Q_SLOTS:
     }
 
     void theTranslateLinkHandsOverTheResultBox() {
-        if (!Registry::instance().isDefined(FormId::Form8)) QSKIP("the translator is not built");
+        QVERIFY2(Registry::instance().isDefined(FormId::Form8), "the translator is not built");
         testing_support::MessageRecorder messages;
         Registry::instance().open(FormId::Form1);
         QTest::mouseClick(Calculator()->control<Label>("Label14"), Qt::LeftButton);

@@ -194,7 +194,7 @@ private Q_SLOTS:
     void showsTheCalculatorsCodes() {
         QFETCH(Pair, pair);
         forms::Form* calculator = CreateCalculator();
-        if (!calculator) QSKIP("the calculator is not built");
+        QVERIFY2(calculator, "the calculator is not built");
         WritePair(calculator, pair);
         const Chart chart = OpenChart();
         QCOMPARE(GameteAndGridCaptions(chart), Expected(pair));
@@ -209,7 +209,7 @@ private Q_SLOTS:
     void copiesTheResultBoxAsItIs() {
         QFETCH(QString, text);
         forms::Form* calculator = CreateCalculator();
-        if (!calculator) QSKIP("the calculator is not built");
+        QVERIFY2(calculator, "the calculator is not built");
         const Chart chart = OpenChart();
         RunToGridStart(chart);
         ResultBox(calculator)->setText(text);
@@ -220,7 +220,7 @@ private Q_SLOTS:
 
     void followsWhatTheUserTyped() {
         forms::Form* calculator = CreateCalculator();
-        if (!calculator) QSKIP("the calculator is not built");
+        QVERIFY2(calculator, "the calculator is not built");
         ResultBox(calculator)->setText(QString());
         testing_support::TypeText(ResultBox(calculator), QStringLiteral("نتيجتى"));
         const Chart chart = OpenChart();
@@ -231,7 +231,7 @@ private Q_SLOTS:
 
     void wrapsALongResultAtItsSpaces() {
         forms::Form* calculator = CreateCalculator();
-        if (!calculator) QSKIP("the calculator is not built");
+        QVERIFY2(calculator, "the calculator is not built");
         const Chart chart = OpenChart();
         RunToGridStart(chart);
         chart.grid->fireForTest();
@@ -250,7 +250,7 @@ private Q_SLOTS:
 
     void secondOpeningRestartsNothing() {
         forms::Form* calculator = CreateCalculator();
-        if (!calculator) QSKIP("the calculator is not built");
+        QVERIFY2(calculator, "the calculator is not built");
         WritePair(calculator, kFirstPair);
         const Chart chart = OpenChart();
         Fire(chart.strands, 20);
@@ -273,7 +273,7 @@ private Q_SLOTS:
 
     void closingAndOpeningAgainReplays() {
         forms::Form* calculator = CreateCalculator();
-        if (!calculator) QSKIP("the calculator is not built");
+        QVERIFY2(calculator, "the calculator is not built");
         WritePair(calculator, kFirstPair);
         Chart chart = OpenChart();
         RunToGridStart(chart);
@@ -300,7 +300,7 @@ private Q_SLOTS:
 
     void keepsTheLastResultOnceTheCalculatorIsClosed() {
         QPointer<forms::Form> calculator = CreateCalculator();
-        if (!calculator) QSKIP("the calculator is not built");
+        QVERIFY2(calculator, "the calculator is not built");
         const Chart chart = OpenChart();
         RunToGridStart(chart);
         ResultBox(calculator)->setText(QStringLiteral("the last result"));
@@ -357,7 +357,7 @@ private Q_SLOTS:
 
     void computeShowsTheResultInTheChart() {
         forms::Form* calculator = CreateCalculator();
-        if (!calculator) QSKIP("the calculator is not built");
+        QVERIFY2(calculator, "the calculator is not built");
         testing_support::MessageRecorder messages;
         Registry::instance().open(FormId::Form1);
         WritePair(calculator, kFirstPair);

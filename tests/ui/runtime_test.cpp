@@ -1,6 +1,10 @@
 // The legacy window semantics that a plain Qt build gets wrong.
 
+#include <QAbstractItemView>
+#include <QAccessible>
 #include <QImage>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -8,6 +12,7 @@
 #include "windows/controls.h"
 #include "windows/fonts.h"
 #include "windows/form.h"
+#include "windows/message.h"
 #include "windows/registry.h"
 
 using namespace forms;
@@ -78,6 +83,13 @@ QList<int> InkedRows(QWidget* widget) {
                 break;
             }
     return rows;
+}
+
+// A box painted in the system colours, so that the edge is the only thing drawn in them.
+void SetColorsForTest(QWidget* widget) {
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Base, Qt::white);
+    widget->setPalette(palette);
 }
 
 }  // namespace
@@ -180,6 +192,90 @@ private Q_SLOTS:
         QTest::keyClick(&combo, Qt::Key_Down);
         QCOMPARE(combo.listIndex(), 0);
         QCOMPARE(clicks.count(), 1);
+    }
+
+    void anOpenedListWithNothingChosenHighlightsNothing() {
+        ComboBox combo;
+        combo.setDesignText(QStringLiteral("choose"));
+        QSignalSpy clicks(&combo, &ComboBox::clicked);
+        for (const char* entry : {"one", "two", "three"}) combo.appendItem(QString::fromLatin1(entry));
+        combo.show();
+        combo.showPopup();
+        QAbstractItemView* list = combo.view();
+        QTRY_VERIFY(list->isVisible());
+        QVERIFY(!list->currentIndex().isValid());
+        // Return on the opened list chooses nothing.
+        QTest::keyClick(list, Qt::Key_Return);
+        QCOMPARE(clicks.count(), 0);
+        QCOMPARE(combo.listIndex(), -1);
+        // The first Down highlights the first entry, and Return then chooses it.
+        if (!list->isVisible()) combo.showPopup();
+        QTest::keyClick(list, Qt::Key_Down);
+        QCOMPARE(list->currentIndex().row(), 0);
+        QTest::keyClick(list, Qt::Key_Return);
+        QCOMPARE(clicks.count(), 1);
+        QCOMPARE(combo.listIndex(), 0);
+    }
+
+    void theMessageBoxHasAnOkButtonWithoutIcon() {
+        forms::SetMessageSeam(nullptr);
+        bool checked = false;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            QVERIFY(box);
+            QCOMPARE(box->windowTitle(), QString::fromUtf8(kProgramTitle));
+            QCOMPARE(box->buttons().size(), 1);
+            QCOMPARE(box->standardButton(box->buttons().front()), QMessageBox::Ok);
+            QVERIFY(box->buttons().front()->icon().isNull());
+            QCOMPARE(box->icon(), QMessageBox::NoIcon);
+            checked = true;
+            box->accept();
+        });
+        ShowMessage(QStringLiteral("نص"));
+        QVERIFY(checked);
+    }
+
+    void aBorderedTextBoxHasTheSunkenEdge() {
+        TextBox box;
+        box.setSunkenBorder(true);
+        box.resize(60, 20);
+        SetColorsForTest(&box);
+        const QImage image = box.grab().toImage();
+        const QPalette& colours = QApplication::palette();
+        // Dark above and to the left, light below and to the right.
+        QCOMPARE(QColor(image.pixel(10, 0)).rgb(), colours.color(QPalette::Mid).rgb());
+        QCOMPARE(QColor(image.pixel(0, 10)).rgb(), colours.color(QPalette::Mid).rgb());
+        QCOMPARE(QColor(image.pixel(10, 1)).rgb(), colours.color(QPalette::Shadow).rgb());
+        QCOMPARE(QColor(image.pixel(10, 19)).rgb(), colours.color(QPalette::Light).rgb());
+        QCOMPARE(QColor(image.pixel(59, 10)).rgb(), colours.color(QPalette::Light).rgb());
+    }
+
+    void aListsDropButtonKeepsTheSystemColours() {
+        std::unique_ptr<Form> calculator(Registry::instance().create(FormId::Form1));
+        auto* female = calculator->control<ComboBox>("Combo1");
+        QVERIFY(female);
+        QCOMPARE(female->lineEdit()->palette().color(QPalette::Base), QColor(0x80, 0x00, 0x00));
+        QCOMPARE(female->palette().color(QPalette::Button), QApplication::palette().color(QPalette::Button));
+        QCOMPARE(female->palette().color(QPalette::ButtonText), QApplication::palette().color(QPalette::ButtonText));
+    }
+
+    void selfDrawnControlsSpeakQt() {
+        std::unique_ptr<Form> form(BuildForm(FormId::Form24, kLayout));
+        auto* label = form->control<Label>("Label2");
+        QCOMPARE(label->property("text").toString(), QStringLiteral("صورة"));
+        QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(label);
+        QVERIFY(spoken);
+        QCOMPARE(spoken->role(), QAccessible::StaticText);
+        QCOMPARE(spoken->text(QAccessible::Name), QStringLiteral("صورة"));
+        label->setText(QStringLiteral("اخر"));
+        QCOMPARE(spoken->text(QAccessible::Name), QStringLiteral("اخر"));
+        QCOMPARE(QAccessible::queryAccessibleInterface(form->control<Image>("Image1"))->role(), QAccessible::Graphic);
+        auto* box = form->control<Container>("Picture1");
+        QCOMPARE(QAccessible::queryAccessibleInterface(box)->role(), QAccessible::Pane);
+        QCOMPARE(box->property("picturePath").toString(), QString());
+        form->control<Image>("Image1")->setPicture(LoadPicture(QStringLiteral("Form13/Image1.png")));
+        QCOMPARE(form->control<Image>("Image1")->property("picturePath").toString(),
+                 QStringLiteral("Form13/Image1.png"));
     }
 
     void aDoubleClickIsOneClick() {

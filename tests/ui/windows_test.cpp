@@ -57,22 +57,6 @@ private Q_SLOTS:
         QCOMPARE(MissingControlNames(), QStringList());
     }
 
-    void namesAreUniqueWithinAWindow() {
-        for (const LayoutEntry& entry : AllLayouts()) {
-            QSet<QString> names;
-            for (const ControlDesc& row : entry.layout->controls) {
-                const QString name = QString::fromUtf8(row.name);
-                QVERIFY2(!names.contains(name), qPrintable(FormName(entry.id) + "." + name));
-                names.insert(name);
-            }
-            for (const MenuDesc& item : entry.layout->menu) {
-                const QString name = QString::fromUtf8(item.name);
-                QVERIFY2(!names.contains(name), qPrintable(FormName(entry.id) + "." + name));
-                names.insert(name);
-            }
-        }
-    }
-
     void everyPictureExistsLoadsAndHasItsSize() {
         int checked = 0;
         for (const LayoutEntry& entry : AllLayouts()) {

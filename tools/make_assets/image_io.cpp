@@ -18,34 +18,28 @@ QImage RenderImage(QSize size, const DrawFunction& draw, QImage::Format format) 
     return image;
 }
 
-QByteArray EncodePng(const QImage& image) {
+namespace {
+// 24-bit, at a fixed resolution so that no header field depends on the machine.
+QByteArray Encode(const QImage& image, const char* format, int quality) {
     QImage rgb = image.convertToFormat(QImage::Format_RGB888);
-    // Fixed resolution so that no header field depends on the machine.
     rgb.setDotsPerMeterX(3780);
     rgb.setDotsPerMeterY(3780);
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    QImageWriter writer(&buffer, "png");
-    writer.setQuality(0);  // smallest file: zlib level 9
+    QImageWriter writer(&buffer, format);
+    writer.setQuality(quality);
     writer.write(rgb);
     return bytes;
 }
+}  // namespace
+
+// Quality 0 is the smallest PNG file: zlib level 9.
+QByteArray EncodePng(const QImage& image) { return Encode(image, "png", 0); }
 
 QByteArray EncodePng(QSize size, const DrawFunction& draw) { return EncodePng(RenderImage(size, draw)); }
 
-QByteArray EncodeJpeg(const QImage& image) {
-    QImage rgb = image.convertToFormat(QImage::Format_RGB888);
-    rgb.setDotsPerMeterX(3780);
-    rgb.setDotsPerMeterY(3780);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QImageWriter writer(&buffer, "jpeg");
-    writer.setQuality(85);
-    writer.write(rgb);
-    return bytes;
-}
+QByteArray EncodeJpeg(const QImage& image) { return Encode(image, "jpeg", 85); }
 
 QByteArray EncodeJpeg(QSize size, const DrawFunction& draw) { return EncodeJpeg(RenderImage(size, draw)); }
 
