@@ -102,6 +102,13 @@ bool Matches(const TranslationRule& rule, const std::string& fieldText) {
 
 }  // namespace
 
+std::vector<std::string_view> TranslationFragments() {
+    std::vector<std::string_view> fragments;
+    fragments.reserve(std::size(kTranslationRules));
+    for (const TranslationRule& rule : kTranslationRules) fragments.push_back(rule.fragment);
+    return fragments;
+}
+
 std::string TranslateGeneFields(const std::array<std::string, kGeneFieldCount>& fields) {
     std::string name;
     for (const TranslationRule& rule : kTranslationRules) {

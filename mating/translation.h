@@ -3,6 +3,8 @@
 
 #include <array>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace core {
 
@@ -12,5 +14,9 @@ namespace core {
 inline constexpr int kGeneFieldCount = 11;
 
 std::string TranslateGeneFields(const std::array<std::string, kGeneFieldCount>& fields);
+
+// The fragments of the rule table in the order the rules are applied, for checks that a name is made
+// of them and nothing else.
+std::vector<std::string_view> TranslationFragments();
 
 }  // namespace core

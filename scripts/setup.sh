@@ -10,6 +10,7 @@ packages=(
     googletest libgtest-dev libgmock-dev libbenchmark-dev
     fonts-hosny-amiri fonts-noto-ui-core fonts-liberation2
     xvfb xauth
+    clang libclang-rt-dev
 )
 
 missing=()
