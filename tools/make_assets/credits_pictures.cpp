@@ -186,7 +186,7 @@ void ThanksPanel(QPainter& p, const QRectF& box, const QString& title, const QSt
     DrawOrnamentFrame(p, box.adjusted(3, 3, -3, -3), Hex("#c99a2e"), 1);
     DrawTextLine(p, title, ArabicFont(19, true), QRectF(box.left() + 12, box.top() + 8, box.width() - 24, 26),
                  Qt::AlignCenter, {.fill = GoldBrush(box.adjusted(0, 8, 0, -box.height() + 34))});
-    DrawParagraph(p, text, ArabicFont(17.5), box.adjusted(16, 42, -16, -8), 25, {.fill = Hex("#eeeeee")},
+    DrawParagraph(p, text, ArabicFont(16.5), box.adjusted(16, 40, -16, -8), 23, {.fill = Hex("#eeeeee")},
                   Qt::AlignHCenter);
 }
 
