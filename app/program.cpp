@@ -28,8 +28,13 @@ constexpr ProgramWindow kProgramWindows[] = {
     {forms::FormId::Form1, &AttachForm1Lists, &AttachForm1Grid},
     {forms::FormId::Form2, &AttachForm2},
     {forms::FormId::Form4, &AttachForm4},
+    {forms::FormId::Form5},
+    {forms::FormId::Form7},
     {forms::FormId::Form8, &AttachForm8},
+    {forms::FormId::Form9},
     {forms::FormId::Form13, &AttachForm13},
+    {forms::FormId::Form15},
+    {forms::FormId::Form23},
 };
 
 const ProgramWindow* FindProgramWindow(forms::FormId id) {

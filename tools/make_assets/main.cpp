@@ -123,6 +123,11 @@ int main(int argc, char** argv) {
     assets::RegisterForm1Pictures(registry);
     assets::RegisterForm2Pictures(registry);
     assets::RegisterForm13Pictures(registry);
+    assets::RegisterForm5Pictures(registry);
+    assets::RegisterForm7Pictures(registry);
+    assets::RegisterForm9Pictures(registry);
+    assets::RegisterForm15Pictures(registry);
+    assets::RegisterForm23Pictures(registry);
     assets::RegisterScreenshotPaths(registry);
 
     QStringList missing;
