@@ -21,11 +21,14 @@ std::function<void(const QString&)>& SoundSeam() {
 QtMessageHandler previousHandler = nullptr;
 
 void QuietMultimediaHandler(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    // A sound server that goes away while a sound plays reports the broken stream, quoted.
     static const char* const kMultimediaNoise[] = {"PulseAudioService:", "No audio device detected",
-                                                   "QSoundEffect(qaudio):"};
-    if (type == QtWarningMsg)
+                                                   "QSoundEffect(qaudio):", "Stream error:"};
+    if (type == QtWarningMsg) {
+        const QStringView text = QStringView(message).startsWith(u'"') ? QStringView(message).mid(1) : message;
         for (const char* prefix : kMultimediaNoise)
-            if (message.startsWith(QLatin1String(prefix))) return;
+            if (text.startsWith(QLatin1String(prefix))) return;
+    }
     if (previousHandler) previousHandler(type, context, message);
 }
 

@@ -11,6 +11,7 @@ packages=(
     fonts-hosny-amiri fonts-noto-ui-core fonts-liberation2
     xvfb xauth
     clang libclang-rt-dev
+    pulseaudio strace
 )
 
 missing=()
