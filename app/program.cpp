@@ -30,6 +30,8 @@ constexpr ProgramWindow kProgramWindows[] = {
     {forms::FormId::Form4, &AttachForm4},
     {forms::FormId::Form8, &AttachForm8},
     {forms::FormId::Form13, &AttachForm13},
+    {forms::FormId::Form16, &AttachForm16},
+    {forms::FormId::Form24},
 };
 
 const ProgramWindow* FindProgramWindow(forms::FormId id) {
