@@ -90,8 +90,6 @@ void HelpCover(QPainter& p, const PictureJob& job) {
 
 }  // namespace
 
-void RegisterForm16Pictures(PainterRegistry& registry) {
-    registry.add(QStringLiteral("Form16/Image1.jpg"), HelpCover);
-}
+void RegisterForm16Pictures(PainterRegistry& registry) { registry.add(QStringLiteral("Form16/Image1.jpg"), HelpCover); }
 
 }  // namespace assets
