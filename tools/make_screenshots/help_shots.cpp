@@ -36,6 +36,8 @@ void Key(QWidget* widget, int key, const QString& text = {}) {
 
 void Click(QWidget* widget) {
     if (!widget) return;
+    // A click gives a button or a box the focus, as it does for the user.
+    if (widget->focusPolicy() & Qt::ClickFocus) widget->setFocus(Qt::MouseFocusReason);
     const QPointF centre = QRectF(widget->rect()).center();
     const QPointF global = widget->mapToGlobal(centre);
     QMouseEvent press(QEvent::MouseButtonPress, centre, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
