@@ -34,7 +34,9 @@ constexpr ProgramWindow kProgramWindows[] = {
     {forms::FormId::Form9},
     {forms::FormId::Form13, &AttachForm13},
     {forms::FormId::Form15},
+    {forms::FormId::Form16, &AttachForm16},
     {forms::FormId::Form23},
+    {forms::FormId::Form24},
 };
 
 const ProgramWindow* FindProgramWindow(forms::FormId id) {

@@ -8,3 +8,6 @@ class Form;
 
 // The main window: its menu and its start sound.
 void AttachForm2(forms::Form& form);
+
+// The help window: its pages and the worked example's button.
+void AttachForm16(forms::Form& form);

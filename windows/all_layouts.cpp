@@ -5,10 +5,20 @@ namespace forms {
 namespace {
 // One row per window whose layout is built.
 constexpr LayoutEntry kLayouts[] = {
-    {FormId::Form1, &kForm1Layout},   {FormId::Form2, &kForm2Layout},   {FormId::Form4, &kForm4Layout},
-    {FormId::Form5, &kForm5Layout},   {FormId::Form7, &kForm7Layout},   {FormId::Form8, &kForm8Layout},
-    {FormId::Form9, &kForm9Layout},   {FormId::Form13, &kForm13Layout}, {FormId::Form15, &kForm15Layout},
+    // clang-format off
+    {FormId::Form1, &kForm1Layout},
+    {FormId::Form2, &kForm2Layout},
+    {FormId::Form4, &kForm4Layout},
+    {FormId::Form5, &kForm5Layout},
+    {FormId::Form7, &kForm7Layout},
+    {FormId::Form8, &kForm8Layout},
+    {FormId::Form9, &kForm9Layout},
+    {FormId::Form13, &kForm13Layout},
+    {FormId::Form15, &kForm15Layout},
+    {FormId::Form16, &kForm16Layout},
     {FormId::Form23, &kForm23Layout},
+    {FormId::Form24, &kForm24Layout},
+    // clang-format on
 };
 }  // namespace
 

@@ -505,6 +505,23 @@ HScrollBar::HScrollBar(QWidget* parent) : QScrollBar(Qt::Horizontal, parent) {
     connect(this, &QScrollBar::valueChanged, this, [this](int) { Q_EMIT changed(); });
 }
 
+void HScrollBar::keyPressEvent(QKeyEvent* event) {
+    // Qt's scroll bars invert the arrow keys; a legacy one steps toward the arrow pressed, Up and Down
+    // as Left and Right.
+    switch (event->key()) {
+        case Qt::Key_Left:
+        case Qt::Key_Up:
+            triggerAction(SliderSingleStepSub);
+            break;
+        case Qt::Key_Right:
+        case Qt::Key_Down:
+            triggerAction(SliderSingleStepAdd);
+            break;
+        default:
+            QScrollBar::keyPressEvent(event);
+    }
+}
+
 Timer::Timer(QObject* parent) : QObject(parent) {
     timer_.setTimerType(Qt::PreciseTimer);
     connect(&timer_, &QTimer::timeout, this, &Timer::tick);

@@ -237,6 +237,9 @@ public:
     explicit HScrollBar(QWidget* parent = nullptr);
 Q_SIGNALS:
     void changed();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
 };
 
 // A window timer. Interval 0 stops it; the interval it already has leaves its countdown running; any

@@ -48,11 +48,11 @@ inline const QString kIconPath = QStringLiteral("program.ico");
 void RegisterForm1Pictures(PainterRegistry& registry);
 void RegisterForm2Pictures(PainterRegistry& registry);
 void RegisterForm13Pictures(PainterRegistry& registry);
-// The screens that only show pictures and texts (credits_pictures.cpp).
 void RegisterForm5Pictures(PainterRegistry& registry);
 void RegisterForm7Pictures(PainterRegistry& registry);
 void RegisterForm9Pictures(PainterRegistry& registry);
 void RegisterForm15Pictures(PainterRegistry& registry);
+void RegisterForm16Pictures(PainterRegistry& registry);
 void RegisterForm23Pictures(PainterRegistry& registry);
 // The pictures that tools/make_screenshots makes (screenshot_paths.cpp).
 void RegisterScreenshotPaths(PainterRegistry& registry);

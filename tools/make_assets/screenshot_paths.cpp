@@ -6,7 +6,25 @@ namespace assets {
 
 void RegisterScreenshotPaths(PainterRegistry& registry) {
     constexpr const char* kPaths[] = {
-        "",  // (none yet)
+        "Form16/Image2.png",
+        "Form16/Image3.png",
+        "Form16/Image4.png",
+        "Form16/Image5.png",
+        "Form16/Image6.png",
+        "Form16/Image7.png",
+        "Form16/Image8.png",
+        "Form16/Image9.png",
+        "Form16/Image10.png",
+        "Form16/Image11.png",
+        "Form16/Image12.png",
+        "Form16/Image13.png",
+        "Form16/Image14.png",
+        "Form16/Image15.png",
+        "Form16/Image16.png",
+        "Form16/Image17.png",
+        "Form16/Image18.png",
+        "Form24/Image1.png",
+        "Form24/Image19.png",
     };
     for (const char* path : kPaths)
         if (*path) registry.addScreenshot(QString::fromUtf8(path));

@@ -1,9 +1,162 @@
-// The help pages' pictures of the program's windows.
+// The help pages' pictures of the program's windows, and the worked example's two screenshots. Each
+// drives its windows through their controls as a user would: keys in the lists, clicks on the compute
+// picture and the links, codes typed into the translator's gene boxes.
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QTextStream>
+#include <QWidget>
+#include <array>
 
 #include "shots.h"
+#include "windows/controls.h"
+#include "windows/form.h"
+#include "windows/registry.h"
 
 namespace shots {
 
-void AddHelpShots(QList<Shot>& /*shots*/) {}
+namespace {
+
+using forms::FormId;
+
+forms::Form* Open(FormId id) { return forms::Registry::instance().open(id); }
+
+void Settle() {
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents();
+}
+
+void Key(QWidget* widget, int key, const QString& text = {}) {
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
+    QCoreApplication::sendEvent(widget, &press);
+    QCoreApplication::sendEvent(widget, &release);
+}
+
+void Click(QWidget* widget) {
+    if (!widget) return;
+    // A click gives a button or a box the focus, as it does for the user.
+    if (widget->focusPolicy() & Qt::ClickFocus) widget->setFocus(Qt::MouseFocusReason);
+    const QPointF centre = QRectF(widget->rect()).center();
+    const QPointF global = widget->mapToGlobal(centre);
+    QMouseEvent press(QEvent::MouseButtonPress, centre, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, centre, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(widget, &press);
+    QCoreApplication::sendEvent(widget, &release);
+    Settle();
+}
+
+template <class T>
+T* Control(forms::Form* form, const char* name) {
+    return form ? form->findChild<T*>(QString::fromUtf8(name)) : nullptr;
+}
+
+// Chooses a list entry with the arrow keys, as a breeder without the mouse does.
+void Choose(forms::Form* form, const char* list, int position) {
+    auto* combo = Control<forms::ComboBox>(form, list);
+    if (!combo) return;
+    combo->setFocus();
+    QWidget* target = combo->lineEdit() ? static_cast<QWidget*>(combo->lineEdit()) : combo;
+    if (combo->listIndex() < 0) Key(target, Qt::Key_Down);
+    for (int presses = 0; combo->listIndex() != position && presses < 250; ++presses)
+        Key(target, combo->listIndex() < position ? Qt::Key_Down : Qt::Key_Up);
+    Settle();
+}
+
+// The calculator with a cock and a hen chosen and the compute picture pressed.
+forms::Form* Calculator(int cock, int hen) {
+    forms::Form* form = Open(FormId::Form1);
+    if (!form) return nullptr;
+    Choose(form, "Combo17", cock);
+    Choose(form, "Combo1", hen);
+    Click(Control<QWidget>(form, "Image2"));
+    // The chart opened in front of it; the picture is of the calculator.
+    Open(FormId::Form1);
+    Settle();
+    return form;
+}
+
+// One chick's codes typed into the translator's gene boxes, by box name, then translated.
+struct Typed {
+    const char* box;
+    const char* codes;
+};
+
+void Type(QWidget* box, const QString& text) {
+    box->setFocus();
+    for (QChar c : text) Key(box, Qt::Key_unknown, QString(c));
+}
+
+forms::Form* Translate(forms::Form* translator, std::initializer_list<Typed> typed) {
+    if (!translator) return nullptr;
+    for (const Typed& entry : typed)
+        if (auto* box = Control<QWidget>(translator, entry.box)) Type(box, QString::fromUtf8(entry.codes));
+    Click(Control<QWidget>(translator, "Command2"));
+    return translator;
+}
+
+// The translator reached from the calculator's link, holding that mating's chick codes.
+forms::Form* TranslatorAfter(int cock, int hen) {
+    forms::Form* calculator = Calculator(cock, hen);
+    if (!calculator) return nullptr;
+    Click(Control<QWidget>(calculator, "Label14"));
+    return forms::Registry::instance().find(FormId::Form8);
+}
+
+QImage GrabWindow(FormId id) { return Grab(Open(id)); }
+
+// Catalogue rows of the examples.
+constexpr int kGreen = 0, kCobalt = 4, kMauve = 6, kLutino = 14, kPastelCobalt = 52, kPastelOlive = 56;
+
+}  // namespace
+
+void AddHelpShots(QList<Shot>& shots) {
+    // Windows that are not built yet give no picture: the tool names them and goes on.
+    shots.append({"Form16/Image2.png", {788, 598}, [] { return GrabWindow(FormId::Form3); }});
+    shots.append({"Form16/Image3.png", {602, 596}, [] { return GrabWindow(FormId::Form5); }});
+    shots.append({"Form16/Image4.png", {638, 619}, [] { return GrabWindow(FormId::Form6); }});
+    shots.append({"Form16/Image5.png", {505, 415}, [] {
+                      forms::Form* dictionary = Open(FormId::Form13);
+                      Choose(dictionary, "Combo17", kCobalt);
+                      return Grab(dictionary);
+                  }});
+    shots.append({"Form16/Image6.png", {745, 543}, [] { return GrabWindow(FormId::Form11); }});
+    shots.append({"Form16/Image7.png", {544, 601}, [] { return GrabWindow(FormId::Form9); }});
+    shots.append({"Form16/Image8.png", {770, 605}, [] { return GrabWindow(FormId::Form10); }});
+    shots.append({"Form16/Image9.png", {724, 515}, [] { return GrabWindow(FormId::Form12); }});
+    // Pages 9 and 10: the first example, a cobalt cock and a mauve hen.
+    shots.append({"Form16/Image10.png", {660, 609}, [] { return Grab(Calculator(kCobalt, kMauve)); }});
+    // Page 11: one chick of that mating, D+blDbl, named in the translator.
+    shots.append({"Form16/Image11.png", {625, 630}, [] {
+                      return Grab(Translate(TranslatorAfter(kCobalt, kMauve), {{"Text2", "D+D"}, {"Text8", "blbl"}}));
+                  }});
+    // Page 12: the second example, a mauve cock and a green hen.
+    shots.append({"Form16/Image12.png", {664, 655}, [] { return Grab(Calculator(kMauve, kGreen)); }});
+    // Page 13: the other chick of the first example, DblDbl, its like letters gathered in one box.
+    shots.append({"Form16/Image13.png", {618, 614}, [] {
+                      return Grab(Translate(TranslatorAfter(kCobalt, kMauve), {{"Text2", "DD"}, {"Text8", "blbl"}}));
+                  }});
+    // Page 14: the mixed code, one of each form of the blue locus typed.
+    shots.append({"Form16/Image14.png", {628, 607}, [] {
+                      return Grab(Translate(Open(FormId::Form8),
+                                            {{"Text2", "D"}, {"Text9", "VV"}, {"Text6", "a"}, {"Text8", "blbl+"}}));
+                  }});
+    // Page 15: a lutino cock and a pastel olive hen; the second chick, abl+apa bl+.
+    shots.append({"Form16/Image15.png", {588, 534}, [] {
+                      return Grab(Translate(TranslatorAfter(kLutino, kPastelOlive),
+                                            {{"Text6", "a"}, {"Text8", "bl+bl+"}, {"Text5", "apa"}}));
+                  }});
+    shots.append({"Form16/Image16.png", {902, 635}, [] { return GrabWindow(FormId::Form17); }});
+    shots.append({"Form16/Image17.png", {936, 472}, [] { return GrabWindow(FormId::Form18); }});
+    shots.append({"Form16/Image18.png", {513, 611}, [] { return GrabWindow(FormId::Form14); }});
+
+    // The worked example: a mauve cock and a pastel cobalt hen, and one of their chicks, Dblapa bl.
+    shots.append({"Form24/Image19.png", {660, 663}, [] { return Grab(Calculator(kMauve, kPastelCobalt)); }});
+    shots.append({"Form24/Image1.png", {508, 499}, [] {
+                      return Grab(Translate(TranslatorAfter(kMauve, kPastelCobalt),
+                                            {{"Text2", "D"}, {"Text8", "blbl"}, {"Text5", "apa"}}));
+                  }});
+}
 
 }  // namespace shots

@@ -83,8 +83,14 @@ int main(int argc, char** argv) {
             QTextStream(stdout) << shot.path << " " << shot.size.width() << "x" << shot.size.height() << "\n";
             continue;
         }
-        const QImage image = shots::Fit(shot.make(), shot.size);
+        const QImage grabbed = shot.make();
         CloseEverything();
+        if (grabbed.isNull()) {
+            // A window that is not built yet: its picture is made once it is.
+            Err() << "skipped " << shot.path << ": its window is not built yet\n";
+            continue;
+        }
+        const QImage image = shots::Fit(grabbed, shot.size);
         const QString path = QDir::cleanPath(out + QStringLiteral("/pictures/") + shot.path);
         QDir().mkpath(QFileInfo(path).absolutePath());
         const QByteArray format = path.endsWith(QLatin1String(".jpg")) ? "JPEG" : "PNG";

@@ -1,11 +1,11 @@
 // Developer's tool: opens windows of the program as the user would and, on request, photographs the
 // screen, so that layouts can be looked at under a real X server.
 //
-//   show_window [--cock N] [--hen N] [--compute] [--grid] [--menu NAME] [--shot FILE] [--after MS] FORM...
+//   show_window [--cock N] [--hen N] [--compute] [--grid] [--menu NAME] [--page N] [--shot FILE] [--after MS] FORM...
 //
 // FORM is a window number (1 for the calculator). --cock/--hen choose list positions in the
 // calculator, --compute presses its compute picture, --grid shows its grid panel, --menu drops down
-// the main window's menu of that name.
+// the main window's menu of that name, --page turns the help window to that page.
 
 #include <QAction>
 #include <QApplication>
@@ -40,7 +40,7 @@ int main(int argc, char** argv) {
 
     QString shot, menu;
     int after = 1500;
-    int cock = -1, hen = -1;
+    int cock = -1, hen = -1, page = -1;
     bool compute = false, grid = false;
     QList<int> windows;
     const QStringList args = QCoreApplication::arguments();
@@ -60,6 +60,8 @@ int main(int argc, char** argv) {
             grid = true;
         else if (arg == "--menu" && i + 1 < args.size())
             menu = args[++i];
+        else if (arg == "--page" && i + 1 < args.size())
+            page = args[++i].toInt();
         else
             windows << arg.toInt();
     }
@@ -77,6 +79,9 @@ int main(int argc, char** argv) {
             if (auto* label = calculator->control<forms::Label>(QStringLiteral("Label22"))) Q_EMIT label->clicked();
         }
         if (windows.contains(1)) registry.open(forms::FormId::Form1);
+    }
+    if (forms::Form* help = registry.find(forms::FormId::Form16); help && page >= 0) {
+        if (auto* bar = help->control<forms::HScrollBar>(QStringLiteral("HScroll1"))) bar->setValue(page);
     }
     if (forms::Form* main = registry.find(forms::FormId::Form2); main && !menu.isEmpty()) {
         if (QAction* action = main->menuItem(menu)) {

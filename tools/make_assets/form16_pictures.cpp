@@ -1,0 +1,95 @@
+// The help window's cover: Fischer's lovebirds of several varieties on two branches in daylight, under
+// the program's title lettering. The help pages' own pictures are screenshots (make_screenshots).
+
+#include <QLinearGradient>
+#include <QRadialGradient>
+
+#include "decor.h"
+#include "lettering.h"
+#include "paint_util.h"
+#include "picture_set.h"
+#include "scenes.h"
+#include "varieties.h"
+
+namespace assets {
+
+namespace {
+
+Plumage Variety(std::array<std::string_view, 4> codes) { return PlumageFor(DeriveGenes(codes)); }
+
+void DaylightGround(QPainter& p, const QRectF& r, std::uint64_t seed) {
+    QLinearGradient sky(r.topLeft(), r.bottomLeft());
+    sky.setColorAt(0, Hex("#1d4f7a"));
+    sky.setColorAt(0.30, Hex("#5f9cc4"));
+    sky.setColorAt(0.62, Hex("#a9c98e"));
+    sky.setColorAt(1, Hex("#2f5a2a"));
+    p.fillRect(r, sky);
+    // Out-of-focus leaves behind the birds.
+    Rng rng(seed);
+    p.setPen(Qt::NoPen);
+    for (int i = 0; i < 22; ++i) {
+        const QPointF at(r.left() + r.width() * rng.uniform(), r.top() + r.height() * rng.range(0.30, 1.0));
+        const double radius = r.width() * rng.range(0.04, 0.12);
+        QRadialGradient leaf(at, radius);
+        const QColor tint = rng.uniform() < 0.6 ? QColor(70, 130, 50) : QColor(200, 225, 150);
+        leaf.setColorAt(0, WithAlpha(tint, 70));
+        leaf.setColorAt(1, WithAlpha(tint, 0));
+        p.setBrush(leaf);
+        p.drawEllipse(at, radius, radius);
+    }
+}
+
+void HelpCover(QPainter& p, const PictureJob& job) {
+    const QRectF r(QPointF(0, 0), job.size);
+    const double sx = r.width() / 520.0, sy = r.height() / 604.0;
+    p.save();
+    p.scale(sx, sy);
+    DaylightGround(p, QRectF(0, 0, 520, 604), 0x1616);
+
+    // The title on a dark band at the top.
+    const QRectF band(0, 0, 520, 150);
+    QLinearGradient shade(band.topLeft(), band.bottomLeft());
+    shade.setColorAt(0, QColor(6, 19, 58, 235));
+    shade.setColorAt(1, QColor(6, 19, 58, 0));
+    p.fillRect(band, shade);
+    const QRectF name(20, 8, 480, 84);
+    DrawTextLine(p, QStringLiteral("ريشلان 2010"), ArabicFont(80, true), name, Qt::AlignCenter,
+                 {.fill = GoldBrush(name.adjusted(0, 14, 0, -6)),
+                  .outline = QColor(50, 25, 0, 220),
+                  .outlineWidth = 1.5,
+                  .shadow = QColor(0, 0, 0, 170),
+                  .shadowOffset = QPointF(3, 3)});
+    DrawTextLine(p, QStringLiteral("برنامج وراثة وتزاوج طيور الفيشر"), ArabicFont(30, true), QRectF(20, 92, 480, 40),
+                 Qt::AlignCenter, {.fill = QColor(255, 255, 255), .shadow = QColor(0, 0, 0, 180)});
+    DrawStar(p, QPointF(40, 112), 6, Hex("#f2c54b"));
+    DrawStar(p, QPointF(480, 112), 6, Hex("#f2c54b"));
+
+    // Green, olive, lutino and violet on the upper branch; mauve, pastel green, albino and edged below.
+    const QList<PerchedBird> upper = {
+        {Variety({"bl+", "bl+", "", ""}), 0.13, true, -2},
+        {Variety({"Dbl+", "Dbl+", "", ""}), 0.37, false, 2},
+        {Variety({"abl+", "abl+", "", ""}), 0.62, true, -1},
+        {Variety({"Dbl", "D+bl", "Vbl", "Vbl"}), 0.87, false, 3},
+    };
+    DrawBirdsOnBranch(p, QRectF(0, 150, 520, 190), upper, 150, 0.80, 3, 0x1601);
+    const QList<PerchedBird> lower = {
+        {Variety({"Dbl", "Dbl", "", ""}), 0.14, true, 2},
+        {Variety({"apa bl+", "apa bl+", "", ""}), 0.38, true, -2},
+        {Variety({"abl", "abl", "", ""}), 0.63, false, 1},
+        {Variety({"Ed bl+", "Ed+ bl+", "", ""}), 0.87, false, -3},
+    };
+    DrawBirdsOnBranch(p, QRectF(0, 345, 520, 190), lower, 150, 0.80, -3, 0x1602);
+
+    // The ribbon at the foot names what the window is.
+    const QRectF ribbon(60, 540, 400, 54);
+    DrawRibbon(p, ribbon, Hex("#a0161a"));
+    DrawTextLine(p, QStringLiteral("المساعده لفهم البرنامج"), ArabicFont(30, true), ribbon.adjusted(56, 4, -56, -4),
+                 Qt::AlignCenter, {.fill = GoldBrush(ribbon.adjusted(0, 10, 0, -10)), .shadow = QColor(0, 0, 0, 150)});
+    p.restore();
+}
+
+}  // namespace
+
+void RegisterForm16Pictures(PainterRegistry& registry) { registry.add(QStringLiteral("Form16/Image1.jpg"), HelpCover); }
+
+}  // namespace assets
