@@ -3,12 +3,12 @@
 #include <QApplication>
 #include <QStyleFactory>
 
-#include "windows/fonts.h"
-#include "windows/layouts.h"
-#include "windows/registry.h"
 #include "catalogue/windows.h"
 #include "mating/windows.h"
 #include "screens/windows.h"
+#include "windows/fonts.h"
+#include "windows/layouts.h"
+#include "windows/registry.h"
 
 namespace {
 
@@ -28,8 +28,12 @@ constexpr ProgramWindow kProgramWindows[] = {
     {forms::FormId::Form1, &AttachForm1Lists, &AttachForm1Grid},
     {forms::FormId::Form2, &AttachForm2},
     {forms::FormId::Form4, &AttachForm4},
+    {forms::FormId::Form6},
     {forms::FormId::Form8, &AttachForm8},
     {forms::FormId::Form13, &AttachForm13},
+    {forms::FormId::Form19, &AttachForm19},
+    {forms::FormId::Form20, &AttachForm20},
+    {forms::FormId::Form22},
 };
 
 const ProgramWindow* FindProgramWindow(forms::FormId id) {
