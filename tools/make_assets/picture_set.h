@@ -48,6 +48,8 @@ inline const QString kIconPath = QStringLiteral("program.ico");
 void RegisterForm1Pictures(PainterRegistry& registry);
 void RegisterForm2Pictures(PainterRegistry& registry);
 void RegisterForm13Pictures(PainterRegistry& registry);
+// The code reference windows: Form6, Form19 and Form22.
+void RegisterCodeReferencePictures(PainterRegistry& registry);
 // The pictures that tools/make_screenshots makes (screenshot_paths.cpp).
 void RegisterScreenshotPaths(PainterRegistry& registry);
 
