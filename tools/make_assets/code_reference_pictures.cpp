@@ -377,7 +377,7 @@ void SymbolChart(QPainter& p, const PictureJob& job) {
     p.drawLine(QPointF(40, 42.5), QPointF(486, 42.5));
 
     // Two columns read from the right: six symbols, then five.
-    const double top = 52, rowHeight = 38, boxW = 70, boxH = 30, columnW = 243;
+    const double top = 54, rowHeight = 40, boxW = 70, boxH = 30, columnW = 243;
     for (int i = 0; i < int(std::size(kSymbols)); ++i) {
         const int column = i / 6, row = i % 6;
         const double columnRight = 526 - 14 - column * (columnW + 12);
@@ -425,11 +425,11 @@ void SymbolChart(QPainter& p, const PictureJob& job) {
     };
     line(QStringLiteral("الرمز الذى يبدا بحرف كبير مثل D و Pi صفته سائده او غير تامة السياده،"), note, 16);
     line(QStringLiteral("والرمز المكتوب بحروف صغيره مثل bl و apa صفته متنحيه."), note, 16);
-    y += 6;
+    y += 8;
     line(QStringLiteral("كل طفره تظهر فى رمز الفرخ كله بعنصرين متشابهين:"), Hex("#9fd0ff"), 17, true);
     line(QStringLiteral("ان كان العنصرين بدون علامة + فهى دابل (مزدوجه) مثل DblDbl"), note, 16);
     line(QStringLiteral("وان كان احدهما متبوع بعلامة + فهى سينجل (مفرده) مثل DblD+bl"), note, 16);
-    y += 6;
+    y += 8;
     p.setPen(QPen(Hex("#2e7d32"), 1));
     p.setBrush(Hex("#0d2a10"));
     p.drawRoundedRect(QRectF(14, y - 2, 498, 30), 4, 4);
