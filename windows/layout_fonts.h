@@ -22,6 +22,7 @@ inline constexpr FontSpec kSans24Bold{.face = "MS Sans Serif", .points = 24, .bo
 inline constexpr FontSpec kMicrosoftSans825{.face = "Microsoft Sans Serif", .points = 8.25};
 
 // "@Arial Unicode MS"
+inline constexpr FontSpec kArialUnicode975{.face = "@Arial Unicode MS", .points = 9.75};
 inline constexpr FontSpec kArialUnicode12Bold{.face = "@Arial Unicode MS", .points = 12, .bold = true};
 
 // "Traditional Arabic"

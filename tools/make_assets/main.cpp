@@ -129,6 +129,7 @@ int main(int argc, char** argv) {
     assets::RegisterForm15Pictures(registry);
     assets::RegisterForm16Pictures(registry);
     assets::RegisterForm23Pictures(registry);
+    assets::RegisterCodeReferencePictures(registry);
     assets::RegisterScreenshotPaths(registry);
 
     QStringList missing;

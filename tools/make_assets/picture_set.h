@@ -49,11 +49,13 @@ void RegisterForm1Pictures(PainterRegistry& registry);
 void RegisterForm2Pictures(PainterRegistry& registry);
 void RegisterForm13Pictures(PainterRegistry& registry);
 void RegisterForm5Pictures(PainterRegistry& registry);
+// The code reference windows: Form6, Form19 and Form22.
 void RegisterForm7Pictures(PainterRegistry& registry);
 void RegisterForm9Pictures(PainterRegistry& registry);
 void RegisterForm15Pictures(PainterRegistry& registry);
 void RegisterForm16Pictures(PainterRegistry& registry);
 void RegisterForm23Pictures(PainterRegistry& registry);
+void RegisterCodeReferencePictures(PainterRegistry& registry);
 // The pictures that tools/make_screenshots makes (screenshot_paths.cpp).
 void RegisterScreenshotPaths(PainterRegistry& registry);
 
