@@ -29,7 +29,10 @@ constexpr ProgramWindow kProgramWindows[] = {
     {forms::FormId::Form2, &AttachForm2},
     {forms::FormId::Form4, &AttachForm4},
     {forms::FormId::Form8, &AttachForm8},
+    {forms::FormId::Form11},
     {forms::FormId::Form13, &AttachForm13},
+    {forms::FormId::Form17, &AttachForm17},
+    {forms::FormId::Form18, &AttachForm18},
 };
 
 const ProgramWindow* FindProgramWindow(forms::FormId id) {

@@ -8,3 +8,8 @@ class Form;
 
 // The main window: its menu and its start sound.
 void AttachForm2(forms::Form& form);
+
+// The scientific classification and the classification by head: the icon pointer over their titles and
+// names.
+void AttachForm17(forms::Form& form);
+void AttachForm18(forms::Form& form);

@@ -5,8 +5,9 @@ namespace forms {
 namespace {
 // One row per window whose layout is built.
 constexpr LayoutEntry kLayouts[] = {
-    {FormId::Form1, &kForm1Layout}, {FormId::Form2, &kForm2Layout},   {FormId::Form4, &kForm4Layout},
-    {FormId::Form8, &kForm8Layout}, {FormId::Form13, &kForm13Layout},
+    {FormId::Form1, &kForm1Layout},   {FormId::Form2, &kForm2Layout},   {FormId::Form4, &kForm4Layout},
+    {FormId::Form8, &kForm8Layout},   {FormId::Form11, &kForm11Layout}, {FormId::Form13, &kForm13Layout},
+    {FormId::Form17, &kForm17Layout}, {FormId::Form18, &kForm18Layout},
 };
 }  // namespace
 
