@@ -123,6 +123,9 @@ int main(int argc, char** argv) {
     assets::RegisterForm1Pictures(registry);
     assets::RegisterForm2Pictures(registry);
     assets::RegisterForm13Pictures(registry);
+    assets::RegisterForm11Pictures(registry);
+    assets::RegisterForm17Pictures(registry);
+    assets::RegisterForm18Pictures(registry);
     assets::RegisterScreenshotPaths(registry);
 
     QStringList missing;

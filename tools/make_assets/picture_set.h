@@ -48,6 +48,10 @@ inline const QString kIconPath = QStringLiteral("program.ico");
 void RegisterForm1Pictures(PainterRegistry& registry);
 void RegisterForm2Pictures(PainterRegistry& registry);
 void RegisterForm13Pictures(PainterRegistry& registry);
+// The comparison of colours and mutations and the two classification screens (compare_pictures.cpp).
+void RegisterForm11Pictures(PainterRegistry& registry);
+void RegisterForm17Pictures(PainterRegistry& registry);
+void RegisterForm18Pictures(PainterRegistry& registry);
 // The pictures that tools/make_screenshots makes (screenshot_paths.cpp).
 void RegisterScreenshotPaths(PainterRegistry& registry);
 
