@@ -255,6 +255,26 @@ void DrawWing(QPainter& painter, const Plumage& plumage, const Patches& patches,
     painter.drawPath(outline);
 }
 
+// Bands across the back of the neck, following the curve of the head (black-collared lovebird).
+void DrawCollar(QPainter& painter, const Plumage& plumage, const QTransform& head) {
+    painter.save();
+    painter.setTransform(head, true);
+    painter.setBrush(Qt::NoBrush);
+    auto band = [&](const QColor& color, double radius, double width) {
+        if (!color.isValid()) return;
+        QPainterPath arc;
+        // Across the back of the neck only, from behind the head down round the nape.
+        const QRectF circle(36 - radius, 26 - radius, 2 * radius, 2 * radius);
+        arc.arcMoveTo(circle, 0);
+        arc.arcTo(circle, 0, -68);
+        painter.setPen(QPen(color, width, Qt::SolidLine, Qt::RoundCap));
+        painter.drawPath(arc);
+    };
+    band(plumage.collarBelow, 15.2, 3.0);
+    band(plumage.collar, 12.8, 2.2);
+    painter.restore();
+}
+
 void DrawHeadDetails(QPainter& painter, const Plumage& plumage) {
     // Beak: the lower mandible first, the big hooked upper mandible over it.
     QPainterPath lower;
@@ -291,13 +311,14 @@ void DrawHeadDetails(QPainter& painter, const Plumage& plumage) {
 
     // The wide bare eye ring, then the eye.
     const QPointF eye(31.2, 21.6);
-    QRadialGradient ring(eye + QPointF(-0.8, -0.8), 5);
+    const double ringSize = plumage.eyeRingSize;
+    QRadialGradient ring(eye + QPointF(-0.8, -0.8), 5 * ringSize);
     ring.setColorAt(0, plumage.eyeRing);
     ring.setColorAt(0.75, plumage.eyeRing);
     ring.setColorAt(1, Shade(plumage.eyeRing, 0.86));
     painter.setPen(QPen(WithAlpha(Shade(plumage.eyeRing, 0.6), 140), 0.3));
     painter.setBrush(ring);
-    painter.drawEllipse(eye, 4.5, 4.3);
+    painter.drawEllipse(eye, 4.5 * ringSize, 4.3 * ringSize);
     QRadialGradient iris(eye + QPointF(-0.5, -0.5), 2.5);
     iris.setColorAt(0, Shade(plumage.eye, 1.35));
     iris.setColorAt(1, Shade(plumage.eye, 0.75));
@@ -453,7 +474,11 @@ void DrawLovebird(QPainter& painter, const Plumage& plumage, const QRectF& targe
     FillRadial(painter, silhouette, QPointF(28, 40.5), 15, plumage.maskFade, 0.2, 230);
     FillRadial(painter, silhouette, QPointF(47, 27), 10.5, plumage.maskFade, 0.3, 215, head);
     FillRadial(painter, silhouette, QPointF(39, 15.5), 9.5, plumage.crown, 0.35, 215, head);
-    FillRadial(painter, silhouette, QPointF(25.5, 25), 15.5, plumage.mask, 0.5, 255, head);
+    FillRadial(painter, silhouette, QPointF(25.5, 25), 15.5 * plumage.maskReach, plumage.mask, plumage.maskSolid, 255,
+               head);
+    if (plumage.forehead.isValid())
+        FillRadial(painter, silhouette, QPointF(32, 13.5), 7.5, plumage.forehead, 0.55, 255, head);
+    if (plumage.collar.isValid() || plumage.collarBelow.isValid()) DrawCollar(painter, plumage, head);
     // Light on the forehead and the crown.
     FillRadial(painter, silhouette, QPointF(31, 16), 9, QColor(255, 255, 255), 0.0, 55, head);
     FillRadial(painter, silhouette, QPointF(32, 46), 16, QColor(255, 255, 255), 0.0, 40);

@@ -32,6 +32,14 @@ struct Plumage {
     int edged = 0;               // 0 none, 1 dark-edged feathers (single factor), 2 nearly clear (double factor)
     double edgeWidth = 0.35;     // feather edge line width in bird units
     double bodyScallops = 0.08;  // opacity of the feather texture on the body
+
+    // The head of other species and of the breeders' head types. The defaults draw the Fischer's head.
+    double maskReach = 1;    // size of the mask about the face: larger runs over crown and nape
+    double maskSolid = 0.5;  // share of the mask drawn at full colour before it fades
+    QColor forehead;         // a patch over the beak's base; invalid = none
+    QColor collar;           // a narrow band across the nape; invalid = none
+    QColor collarBelow;      // a band just below the collar; invalid = none
+    double eyeRingSize = 1;  // the bare eye ring: wide and white in the Fischer's group, narrow elsewhere
 };
 
 struct BirdPose {

@@ -126,8 +126,11 @@ int main(int argc, char** argv) {
     assets::RegisterForm5Pictures(registry);
     assets::RegisterForm7Pictures(registry);
     assets::RegisterForm9Pictures(registry);
+    assets::RegisterForm11Pictures(registry);
     assets::RegisterForm15Pictures(registry);
     assets::RegisterForm16Pictures(registry);
+    assets::RegisterForm17Pictures(registry);
+    assets::RegisterForm18Pictures(registry);
     assets::RegisterForm23Pictures(registry);
     assets::RegisterCodeReferencePictures(registry);
     assets::RegisterScreenshotPaths(registry);
