@@ -30,6 +30,7 @@ constexpr ProgramWindow kProgramWindows[] = {
     {forms::FormId::Form4, &AttachForm4},
     {forms::FormId::Form8, &AttachForm8},
     {forms::FormId::Form13, &AttachForm13},
+    {forms::FormId::Form14, &AttachForm14},
 };
 
 const ProgramWindow* FindProgramWindow(forms::FormId id) {

@@ -8,3 +8,6 @@ class Form;
 
 // The main window: its menu and its start sound.
 void AttachForm2(forms::Form& form);
+
+// The picture studio: stepping through its photographs and the slide show with music.
+void AttachForm14(forms::Form& form);
