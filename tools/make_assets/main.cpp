@@ -123,6 +123,7 @@ int main(int argc, char** argv) {
     assets::RegisterForm1Pictures(registry);
     assets::RegisterForm2Pictures(registry);
     assets::RegisterForm13Pictures(registry);
+    assets::RegisterForm14Pictures(registry);
     assets::RegisterScreenshotPaths(registry);
 
     QStringList missing;

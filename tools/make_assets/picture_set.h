@@ -48,6 +48,7 @@ inline const QString kIconPath = QStringLiteral("program.ico");
 void RegisterForm1Pictures(PainterRegistry& registry);
 void RegisterForm2Pictures(PainterRegistry& registry);
 void RegisterForm13Pictures(PainterRegistry& registry);
+void RegisterForm14Pictures(PainterRegistry& registry);
 // The pictures that tools/make_screenshots makes (screenshot_paths.cpp).
 void RegisterScreenshotPaths(PainterRegistry& registry);
 
