@@ -115,23 +115,25 @@ void SideBand(QPainter& p, const PictureJob& job) {
 void SmallPiece(QPainter& p, const PictureJob& job) {
     // A moulding: a rounded profile of light and dark bands with a gold bead along its middle, so that it
     // reads as a strip when stretched long and as a ring of a column when stretched short.
+    // Mid-brown, so that the credit line in light orange reads over it.
     const QRectF r = Whole(job);
+    const QColor wood = Hex("#7a4c2a");
     QLinearGradient profile(r.topLeft(), r.bottomLeft());
-    profile.setColorAt(0, Shade(kLightWood, 0.55));
-    profile.setColorAt(0.2, Shade(kLightWood, 1.1));
-    profile.setColorAt(0.42, Shade(kLightWood, 0.8));
-    profile.setColorAt(0.58, Shade(kLightWood, 0.8));
-    profile.setColorAt(0.8, Shade(kLightWood, 1.05));
-    profile.setColorAt(1, Shade(kLightWood, 0.45));
+    profile.setColorAt(0, Shade(wood, 0.55));
+    profile.setColorAt(0.15, Shade(wood, 1.1));
+    profile.setColorAt(0.45, Shade(wood, 0.8));
+    profile.setColorAt(0.72, Shade(wood, 0.75));
+    profile.setColorAt(1, Shade(wood, 0.45));
     p.fillRect(r, profile);
     Rng rng(0x5A11);
     p.setRenderHint(QPainter::Antialiasing, true);
     for (int i = 0; i < 30; ++i) {
         const double y = rng.uniform() * r.height();
-        p.setPen(QPen(WithAlpha(Shade(kLightWood, 0.5), 50), rng.range(0.4, 0.9)));
+        p.setPen(QPen(WithAlpha(Shade(wood, 0.5), 50), rng.range(0.4, 0.9)));
         p.drawLine(QPointF(0, y), QPointF(r.width(), y + rng.range(-1, 1)));
     }
-    GoldBead(p, QPointF(1, r.height() / 2), QPointF(r.width() - 1, r.height() / 2), r.height() * 0.12);
+    // The bead runs along the lower edge, clear of the credit line's letters.
+    GoldBead(p, QPointF(1, r.height() * 0.86), QPointF(r.width() - 1, r.height() * 0.86), r.height() * 0.1);
 }
 
 void LongPiece(QPainter& p, const PictureJob& job) {

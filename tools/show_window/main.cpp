@@ -1,11 +1,12 @@
 // Developer's tool: opens windows of the program as the user would and, on request, photographs the
 // screen, so that layouts can be looked at under a real X server.
 //
-//   show_window [--cock N] [--hen N] [--compute] [--grid] [--menu NAME] [--shot FILE] [--after MS] FORM...
+//   show_window [--cock N] [--hen N] [--compute] [--grid] [--menu NAME] [--studio N] [--shot FILE] [--after MS]
+//               FORM...
 //
 // FORM is a window number (1 for the calculator). --cock/--hen choose list positions in the
 // calculator, --compute presses its compute picture, --grid shows its grid panel, --menu drops down
-// the main window's menu of that name.
+// the main window's menu of that name, --studio steps the picture studio N times with its ">>".
 
 #include <QAction>
 #include <QApplication>
@@ -40,7 +41,7 @@ int main(int argc, char** argv) {
 
     QString shot, menu;
     int after = 1500;
-    int cock = -1, hen = -1;
+    int cock = -1, hen = -1, studioSteps = 0;
     bool compute = false, grid = false;
     QList<int> windows;
     const QStringList args = QCoreApplication::arguments();
@@ -58,6 +59,8 @@ int main(int argc, char** argv) {
             compute = true;
         else if (arg == "--grid")
             grid = true;
+        else if (arg == "--studio" && i + 1 < args.size())
+            studioSteps = args[++i].toInt();
         else if (arg == "--menu" && i + 1 < args.size())
             menu = args[++i];
         else
@@ -77,6 +80,10 @@ int main(int argc, char** argv) {
             if (auto* label = calculator->control<forms::Label>(QStringLiteral("Label22"))) Q_EMIT label->clicked();
         }
         if (windows.contains(1)) registry.open(forms::FormId::Form1);
+    }
+    if (forms::Form* studio = registry.find(forms::FormId::Form14)) {
+        if (auto* next = studio->control<forms::Label>(QStringLiteral("Label1")))
+            for (int step = 0; step < studioSteps; ++step) Q_EMIT next->clicked();
     }
     if (forms::Form* main = registry.find(forms::FormId::Form2); main && !menu.isEmpty()) {
         if (QAction* action = main->menuItem(menu)) {
