@@ -35,6 +35,7 @@ constexpr ProgramWindow kProgramWindows[] = {
     {forms::FormId::Form9},
     {forms::FormId::Form11},
     {forms::FormId::Form13, &AttachForm13},
+    {forms::FormId::Form14, &AttachForm14},
     {forms::FormId::Form15},
     {forms::FormId::Form16, &AttachForm16},
     {forms::FormId::Form17, &AttachForm17},

@@ -9,6 +9,7 @@ class Form;
 // The main window: its menu and its start sound.
 void AttachForm2(forms::Form& form);
 
+void AttachForm14(forms::Form& form);
 void AttachForm16(forms::Form& form);
 void AttachForm17(forms::Form& form);
 void AttachForm18(forms::Form& form);
@@ -19,3 +20,4 @@ void AttachForm20(forms::Form& form);
 // the dictionary and to each other. The notation window and the symbol chart only show their layouts.
 // The scientific classification and the classification by head: the icon pointer over their titles and
 // names.
+// The picture studio: stepping through its photographs and the slide show with music.

@@ -16,6 +16,7 @@ constexpr LayoutEntry kLayouts[] = {
     {FormId::Form9, &kForm9Layout},
     {FormId::Form11, &kForm11Layout},
     {FormId::Form13, &kForm13Layout},
+    {FormId::Form14, &kForm14Layout},
     {FormId::Form15, &kForm15Layout},
     {FormId::Form16, &kForm16Layout},
     {FormId::Form17, &kForm17Layout},

@@ -498,3 +498,137 @@ void DrawLovebird(QPainter& painter, const Plumage& plumage, const QRectF& targe
 }
 
 }  // namespace assets
+
+namespace assets {
+
+namespace {
+
+// One spread wing from the shoulder: primaries fan from the hand, secondaries hang from the arm,
+// coverts lie over their bases. up mirrors it above or below the body line.
+void DrawSpreadWing(QPainter& painter, const Plumage& plumage, QPointF shoulder, bool up, double reach, double shade) {
+    const double sign = up ? -1 : 1;
+    const QPointF wrist = shoulder + QPointF(6 * reach, sign * 20 * reach);
+    auto featherPath = [](QPointF base, double angleDegrees, double length, double width) {
+        const double a = qDegreesToRadians(angleDegrees);
+        const QPointF d(std::cos(a), std::sin(a)), n(-d.y(), d.x());
+        QPainterPath path;
+        path.moveTo(base + n * width * 0.5);
+        path.cubicTo(base + d * length * 0.5 + n * width * 0.62, base + d * length * 0.92 + n * width * 0.4,
+                     base + d * length);
+        path.cubicTo(base + d * length * 0.92 - n * width * 0.4, base + d * length * 0.5 - n * width * 0.62,
+                     base - n * width * 0.5);
+        path.closeSubpath();
+        return path;
+    };
+    const QColor flight = Shade(plumage.flight, shade), wing = Shade(plumage.wing, shade);
+    const QColor edge = Shade(plumage.wingEdge, shade);
+    painter.setPen(QPen(edge, plumage.edgeWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    // Secondaries along the arm, pointing back and out; then primaries fanning from the wrist.
+    for (int k = 0; k < 7; ++k) {
+        const double t = k / 6.0;
+        const QPointF base = shoulder + (wrist - shoulder) * (0.15 + 0.85 * t);
+        const double angle = up ? -10 - 40 * t : 10 + 40 * t;
+        painter.setBrush(Mix(flight, wing, 0.35));
+        painter.drawPath(featherPath(base, angle, 15 * reach, 5.5 * reach));
+    }
+    for (int k = 0; k < 8; ++k) {
+        const double t = k / 7.0;
+        const double angle = up ? -30 - 55 * t : 30 + 55 * t;
+        painter.setBrush(flight);
+        painter.drawPath(featherPath(wrist, angle, (26 - 8 * t) * reach, 5.2 * reach));
+    }
+    // Coverts: a rounded shield over the arm and the base of the hand.
+    QPainterPath coverts;
+    coverts.moveTo(shoulder + QPointF(-3 * reach, 0));
+    coverts.quadTo(shoulder + QPointF(-2 * reach, sign * 14 * reach), wrist + QPointF(2 * reach, sign * 2 * reach));
+    coverts.quadTo(wrist + QPointF(9 * reach, -sign * 3 * reach), shoulder + QPointF(12 * reach, sign * 4 * reach));
+    coverts.quadTo(shoulder + QPointF(6 * reach, -sign * 1 * reach), shoulder + QPointF(-3 * reach, 0));
+    QLinearGradient covertFill(shoulder, wrist);
+    covertFill.setColorAt(0, Mix(wing, Shade(plumage.body, shade), 0.4));
+    covertFill.setColorAt(1, wing);
+    painter.setBrush(covertFill);
+    painter.drawPath(coverts);
+}
+
+}  // namespace
+
+void DrawLovebirdInFlight(QPainter& painter, const Plumage& plumage, const QRectF& target, const FlightPose& pose,
+                          const QRectF& view) {
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    const double fit = std::min(target.width() / view.width(), target.height() / view.height());
+    painter.translate(target.center());
+    painter.scale(fit, fit);
+    painter.translate(-view.center());
+    const QPointF centre(50 + pose.dx, 52 + pose.dy);
+    painter.translate(centre);
+    painter.rotate(pose.mirror ? pose.tilt : -pose.tilt);
+    painter.scale(pose.mirror ? -pose.scale : pose.scale, pose.scale);
+    painter.translate(-QPointF(50, 52));
+
+    const QPointF shoulder(47, 47);
+    // The far wing first, darker and a little shorter, then the tail.
+    DrawSpreadWing(painter, plumage, shoulder + QPointF(3, -1), pose.wingUp, 0.9, 0.72);
+    for (int k = -2; k <= 2; ++k) {
+        const QPointF base(68, 54), tip(92, 57 + 4.2 * k);
+        const QPointF axis = tip - base, n(-axis.y() / 24, axis.x() / 24);
+        QPainterPath feather;
+        feather.moveTo(base + n * 3);
+        feather.quadTo(base + axis * 0.6 + n * 3.6, tip + n * 1.2);
+        feather.quadTo(tip + axis * 0.04, tip - n * 1.2);
+        feather.quadTo(base + axis * 0.6 - n * 3.6, base - n * 3);
+        feather.closeSubpath();
+        QLinearGradient fill(base, tip);
+        fill.setColorAt(0, plumage.tail);
+        fill.setColorAt(1, plumage.tailTip);
+        painter.setPen(QPen(WithAlpha(Shade(plumage.tailTip, 0.7), 150), 0.35));
+        painter.setBrush(fill);
+        painter.drawPath(feather);
+    }
+
+    // Body: a level teardrop from the neck to the base of the tail.
+    QPainterPath body;
+    body.moveTo(30, 46);
+    body.cubicTo(34, 38, 52, 39, 64, 46);
+    body.cubicTo(70, 49, 72, 54, 68, 57);
+    body.cubicTo(58, 63, 40, 62, 32, 56);
+    body.closeSubpath();
+    QPainterPath head;
+    head.addEllipse(QPointF(28, 45), 11, 10.5);
+    const QPainterPath silhouette = Union(body, head);
+    QLinearGradient shade(QPointF(50, 40), QPointF(50, 62));
+    shade.setColorAt(0, Shade(plumage.body, 0.82));
+    shade.setColorAt(0.55, plumage.body);
+    shade.setColorAt(1, plumage.breast);
+    painter.setPen(Qt::NoPen);
+    painter.fillPath(silhouette, shade);
+    painter.save();
+    painter.setClipPath(silhouette, Qt::IntersectClip);
+    FillRadial(painter, silhouette, QPointF(66, 52), 8, plumage.rump, 0.5);
+    FillRadial(painter, silhouette, QPointF(38, 52), 11, plumage.maskFade, 0.2, 220);
+    FillRadial(painter, silhouette, QPointF(32, 37), 8, plumage.crown, 0.3, 200);
+    FillRadial(painter, silhouette, QPointF(22, 46), 12, plumage.mask, 0.5, 255);
+    FillRadial(painter, silhouette, QPointF(26, 38), 7, QColor(255, 255, 255), 0.0, 50);
+    painter.restore();
+    painter.setPen(QPen(WithAlpha(Shade(plumage.body, 0.55), 110), 0.35));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawPath(silhouette);
+    // Tucked feet under the belly.
+    painter.setPen(QPen(plumage.feet, 1.8, Qt::SolidLine, Qt::RoundCap));
+    painter.drawLine(QPointF(50, 60), QPointF(55, 61.5));
+    painter.drawLine(QPointF(53, 60), QPointF(58, 61));
+
+    // The head's beak and eye, as on the perched bird, brought to the flying head.
+    painter.save();
+    painter.translate(QPointF(28, 45));
+    painter.scale(0.82, 0.82);
+    painter.translate(-QPointF(36, 26));
+    DrawHeadDetails(painter, plumage);
+    painter.restore();
+
+    // The near wing over the body.
+    DrawSpreadWing(painter, plumage, shoulder, pose.wingUp, 1.0, 1.0);
+    painter.restore();
+}
+
+}  // namespace assets

@@ -65,6 +65,18 @@ inline const QRectF kHeadView(8, 4, 52, 44);
 void DrawLovebird(QPainter& painter, const Plumage& plumage, const QRectF& target, const BirdPose& pose,
                   const QRectF& view = kWholeBird);
 
+// A lovebird in flight, side view, in the same 100 x 100 bird units: the body level across the middle,
+// the wings raised (wingUp) or beating down, the tail spread behind. Feet are tucked under the body.
+struct FlightPose {
+    bool wingUp = true;
+    bool mirror = false;  // false: flying to the left
+    double tilt = 0;      // degrees; positive climbs
+    double scale = 1;
+    double dx = 0, dy = 0;
+};
+void DrawLovebirdInFlight(QPainter& painter, const Plumage& plumage, const QRectF& target, const FlightPose& pose,
+                          const QRectF& view = kWholeBird);
+
 // A branch in bird units between two points, with bark and a soft underside.
 void DrawPerch(QPainter& painter, QPointF from, QPointF to, double thickness, std::uint64_t seed);
 

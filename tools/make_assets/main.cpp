@@ -127,6 +127,7 @@ int main(int argc, char** argv) {
     assets::RegisterForm7Pictures(registry);
     assets::RegisterForm9Pictures(registry);
     assets::RegisterForm11Pictures(registry);
+    assets::RegisterForm14Pictures(registry);
     assets::RegisterForm15Pictures(registry);
     assets::RegisterForm16Pictures(registry);
     assets::RegisterForm17Pictures(registry);

@@ -53,6 +53,7 @@ void RegisterForm5Pictures(PainterRegistry& registry);
 void RegisterForm7Pictures(PainterRegistry& registry);
 void RegisterForm9Pictures(PainterRegistry& registry);
 void RegisterForm11Pictures(PainterRegistry& registry);
+void RegisterForm14Pictures(PainterRegistry& registry);
 void RegisterForm15Pictures(PainterRegistry& registry);
 void RegisterForm16Pictures(PainterRegistry& registry);
 void RegisterForm17Pictures(PainterRegistry& registry);

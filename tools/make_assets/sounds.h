@@ -6,6 +6,6 @@
 namespace assets {
 
 QByteArray StartChime();      // "2.dll": about 1.6 seconds
-QByteArray SlideShowMusic();  // "1.DLL": about 32 seconds
+QByteArray SlideShowMusic();  // "1.DLL": about 98 seconds, mono at 11025 samples a second
 
 }  // namespace assets

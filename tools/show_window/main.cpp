@@ -6,6 +6,9 @@
 // FORM is a window number (1 for the calculator). --cock/--hen choose list positions in the
 // calculator, --compute presses its compute picture, --grid shows its grid panel, --menu drops down
 // the main window's menu of that name, --page turns the help window to that page.
+//   show_window [--cock N] [--hen N] [--compute] [--grid] [--menu NAME] [--studio N] [--shot FILE] [--after MS]
+//               FORM...
+// the main window's menu of that name, --studio steps the picture studio N times with its ">>".
 
 #include <QAction>
 #include <QApplication>
@@ -41,6 +44,7 @@ int main(int argc, char** argv) {
     QString shot, menu;
     int after = 1500;
     int cock = -1, hen = -1, page = -1;
+    int cock = -1, hen = -1, studioSteps = 0;
     bool compute = false, grid = false;
     QList<int> windows;
     const QStringList args = QCoreApplication::arguments();
@@ -58,6 +62,8 @@ int main(int argc, char** argv) {
             compute = true;
         else if (arg == "--grid")
             grid = true;
+        else if (arg == "--studio" && i + 1 < args.size())
+            studioSteps = args[++i].toInt();
         else if (arg == "--menu" && i + 1 < args.size())
             menu = args[++i];
         else if (arg == "--page" && i + 1 < args.size())
@@ -80,8 +86,11 @@ int main(int argc, char** argv) {
         }
         if (windows.contains(1)) registry.open(forms::FormId::Form1);
     }
+    if (forms::Form* studio = registry.find(forms::FormId::Form14)) {
     if (forms::Form* help = registry.find(forms::FormId::Form16); help && page >= 0) {
         if (auto* bar = help->control<forms::HScrollBar>(QStringLiteral("HScroll1"))) bar->setValue(page);
+        if (auto* next = studio->control<forms::Label>(QStringLiteral("Label1")))
+            for (int step = 0; step < studioSteps; ++step) Q_EMIT next->clicked();
     }
     if (forms::Form* main = registry.find(forms::FormId::Form2); main && !menu.isEmpty()) {
         if (QAction* action = main->menuItem(menu)) {

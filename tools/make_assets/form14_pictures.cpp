@@ -1,0 +1,577 @@
+// The pictures of the picture studio: its wooden frame (bands, columns, button faces, ornaments and the
+// title), and the store of photographs, each a scene of Fischer's lovebirds of its own.
+
+#include <QLinearGradient>
+#include <QRadialGradient>
+#include <QtMath>
+
+#include "aviary.h"
+#include "catalogue/catalogue.h"
+#include "decor.h"
+#include "lettering.h"
+#include "paint_util.h"
+#include "picture_set.h"
+#include "scenes.h"
+#include "varieties.h"
+
+namespace assets {
+
+namespace {
+
+QRectF Whole(const PictureJob& job) { return QRectF(QPointF(0, 0), job.size); }
+
+// --- The frame ------------------------------------------------------------------------------------
+
+const QColor kDarkWood = Hex("#4a2a16");
+const QColor kLightWood = Hex("#c99a62");
+const QColor kGold = Hex("#d9b25a");
+
+// Wood with its grain along the long side of rect (or across it when vertical).
+void Wood(QPainter& p, const QRectF& r, const QColor& base, bool vertical, std::uint64_t seed) {
+    Rng rng(seed);
+    QLinearGradient across(r.topLeft(), vertical ? r.topRight() : r.bottomLeft());
+    across.setColorAt(0, Shade(base, 1.2));
+    across.setColorAt(0.45, base);
+    across.setColorAt(1, Shade(base, 0.7));
+    p.fillRect(r, across);
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing, true);
+    p.setClipRect(r);
+    const double length = vertical ? r.height() : r.width();
+    const double depth = vertical ? r.width() : r.height();
+    const int lines = int(depth * 0.9) + 4;
+    for (int i = 0; i < lines; ++i) {
+        const double at = rng.uniform() * depth;
+        const double wave = rng.range(0.5, 2.5), phase = rng.range(0, 6.28), period = rng.range(40, 140);
+        QPainterPath grain;
+        for (double s = -2; s <= length + 2; s += 3) {
+            const double offset = at + wave * std::sin(s / period * 6.28 + phase);
+            const QPointF point =
+                vertical ? QPointF(r.left() + offset, r.top() + s) : QPointF(r.left() + s, r.top() + offset);
+            if (s < -1)
+                grain.moveTo(point);
+            else
+                grain.lineTo(point);
+        }
+        const bool darkLine = rng.uniform() < 0.7;
+        p.setPen(
+            QPen(darkLine ? WithAlpha(Shade(base, 0.55), 70) : WithAlpha(Shade(base, 1.4), 45), rng.range(0.4, 1.1)));
+        p.drawPath(grain);
+    }
+    p.restore();
+}
+
+void Bevel(QPainter& p, const QRectF& r, double width) {
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing, true);
+    p.setPen(QPen(QColor(255, 230, 190, 90), width));
+    p.drawLine(r.topLeft() + QPointF(0, width / 2), r.topRight() + QPointF(0, width / 2));
+    p.drawLine(r.topLeft() + QPointF(width / 2, 0), r.bottomLeft() + QPointF(width / 2, 0));
+    p.setPen(QPen(QColor(0, 0, 0, 110), width));
+    p.drawLine(r.bottomLeft() - QPointF(0, width / 2), r.bottomRight() - QPointF(0, width / 2));
+    p.drawLine(r.topRight() - QPointF(width / 2, 0), r.bottomRight() - QPointF(width / 2, 0));
+    p.restore();
+}
+
+void GoldBead(QPainter& p, QPointF from, QPointF to, double width) {
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing, true);
+    p.setPen(QPen(Shade(kGold, 0.6), width * 1.4, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(from, to);
+    p.setPen(QPen(kGold, width, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(from, to);
+    p.setPen(QPen(QColor(255, 245, 200, 160), width * 0.3, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(from - QPointF(0, width * 0.2), to - QPointF(0, width * 0.2));
+    p.restore();
+}
+
+void TopBand(QPainter& p, const PictureJob& job) {
+    const QRectF r = Whole(job);
+    Wood(p, r, kDarkWood, false, 0x70B1);
+    Bevel(p, r, 2);
+    GoldBead(p, QPointF(2, r.height() - 5), QPointF(r.width() - 2, r.height() - 5), 2);
+}
+
+void BottomBand(QPainter& p, const PictureJob& job) {
+    const QRectF r = Whole(job);
+    Wood(p, r, Shade(kDarkWood, 0.95), false, 0xB0B2);
+    Bevel(p, r, 2);
+    GoldBead(p, QPointF(2, 5), QPointF(r.width() - 2, 5), 2);
+    // A carved groove along the middle.
+    p.setPen(QPen(QColor(0, 0, 0, 90), 2));
+    p.drawLine(QPointF(6, r.height() * 0.55), QPointF(r.width() - 6, r.height() * 0.55));
+    p.setPen(QPen(QColor(255, 220, 170, 50), 1));
+    p.drawLine(QPointF(6, r.height() * 0.55 + 2), QPointF(r.width() - 6, r.height() * 0.55 + 2));
+}
+
+void SideBand(QPainter& p, const PictureJob& job) {
+    const QRectF r = Whole(job);
+    Wood(p, r, kDarkWood, true, 0x51DE);
+    Bevel(p, r, 2);
+    GoldBead(p, QPointF(5, 2), QPointF(5, r.height() - 2), 1.6);
+    GoldBead(p, QPointF(r.width() - 5, 2), QPointF(r.width() - 5, r.height() - 2), 1.6);
+}
+
+void SmallPiece(QPainter& p, const PictureJob& job) {
+    // A moulding: a rounded profile of light and dark bands with a gold bead along its middle, so that it
+    // reads as a strip when stretched long and as a ring of a column when stretched short.
+    // Mid-brown, so that the credit line in light orange reads over it.
+    const QRectF r = Whole(job);
+    const QColor wood = Hex("#7a4c2a");
+    QLinearGradient profile(r.topLeft(), r.bottomLeft());
+    profile.setColorAt(0, Shade(wood, 0.55));
+    profile.setColorAt(0.15, Shade(wood, 1.1));
+    profile.setColorAt(0.45, Shade(wood, 0.8));
+    profile.setColorAt(0.72, Shade(wood, 0.75));
+    profile.setColorAt(1, Shade(wood, 0.45));
+    p.fillRect(r, profile);
+    Rng rng(0x5A11);
+    p.setRenderHint(QPainter::Antialiasing, true);
+    for (int i = 0; i < 30; ++i) {
+        const double y = rng.uniform() * r.height();
+        p.setPen(QPen(WithAlpha(Shade(wood, 0.5), 50), rng.range(0.4, 0.9)));
+        p.drawLine(QPointF(0, y), QPointF(r.width(), y + rng.range(-1, 1)));
+    }
+    // The bead runs along the lower edge, clear of the credit line's letters.
+    GoldBead(p, QPointF(1, r.height() * 0.86), QPointF(r.width() - 1, r.height() * 0.86), r.height() * 0.1);
+}
+
+void LongPiece(QPainter& p, const PictureJob& job) {
+    // The lower part of a column: a fluted light wood shaft.
+    const QRectF r = Whole(job);
+    Wood(p, r, kLightWood, true, 0x10C6);
+    p.setRenderHint(QPainter::Antialiasing, true);
+    const int flutes = 4;
+    for (int k = 0; k < flutes; ++k) {
+        const double x = r.width() * (k + 0.5) / flutes;
+        QLinearGradient flute(QPointF(x - 4, 0), QPointF(x + 4, 0));
+        flute.setColorAt(0, QColor(0, 0, 0, 70));
+        flute.setColorAt(0.5, QColor(0, 0, 0, 10));
+        flute.setColorAt(1, QColor(255, 240, 210, 70));
+        p.fillRect(QRectF(x - 4, 6, 8, r.height() - 12), flute);
+    }
+    Bevel(p, r, 2);
+}
+
+void ButtonPanel(QPainter& p, const PictureJob& job) {
+    const QRectF r = Whole(job);
+    Wood(p, r, Shade(kDarkWood, 1.25), false, 0x9A7E);
+    // A raised inner panel.
+    const QRectF inner = r.adjusted(r.width() * 0.03, r.height() * 0.08, -r.width() * 0.03, -r.height() * 0.08);
+    Bevel(p, r, 3);
+    Bevel(p, inner, 3);
+    p.setPen(QPen(WithAlpha(kGold, 150), 1.5));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(inner.adjusted(5, 5, -5, -5));
+}
+
+void ButtonFace(QPainter& p, const PictureJob& job, std::uint64_t seed) {
+    const QRectF r = Whole(job);
+    Wood(p, r, Shade(kLightWood, 0.82), false, seed);
+    p.setRenderHint(QPainter::Antialiasing, true);
+    QLinearGradient gloss(r.topLeft(), r.bottomLeft());
+    gloss.setColorAt(0, QColor(255, 255, 255, 60));
+    gloss.setColorAt(0.5, QColor(255, 255, 255, 0));
+    gloss.setColorAt(1, QColor(0, 0, 0, 70));
+    p.fillRect(r, gloss);
+    Bevel(p, r, 3);
+}
+
+void Rosette(QPainter& p, QPointF centre, double radius, int petals) {
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing, true);
+    for (int k = 0; k < petals; ++k) {
+        p.save();
+        p.translate(centre);
+        p.rotate(360.0 * k / petals);
+        QPainterPath petal;
+        petal.moveTo(0, 0);
+        petal.cubicTo(radius * 0.35, -radius * 0.3, radius * 0.8, -radius * 0.25, radius, 0);
+        petal.cubicTo(radius * 0.8, radius * 0.25, radius * 0.35, radius * 0.3, 0, 0);
+        QLinearGradient g(QPointF(0, -radius * 0.3), QPointF(0, radius * 0.3));
+        g.setColorAt(0, Shade(kGold, 1.25));
+        g.setColorAt(1, Shade(kGold, 0.6));
+        p.setPen(QPen(Shade(kGold, 0.45), std::max(0.5, radius * 0.04)));
+        p.setBrush(g);
+        p.drawPath(petal);
+        p.restore();
+    }
+    QRadialGradient boss(centre - QPointF(radius * 0.08, radius * 0.08), radius * 0.3);
+    boss.setColorAt(0, QColor(255, 240, 190));
+    boss.setColorAt(1, Shade(kGold, 0.55));
+    p.setPen(Qt::NoPen);
+    p.setBrush(boss);
+    p.drawEllipse(centre, radius * 0.25, radius * 0.25);
+    p.restore();
+}
+
+void CornerOrnament(QPainter& p, const PictureJob& job) {
+    const QRectF r = Whole(job);
+    Wood(p, r, kDarkWood, false, 0xC0C0);
+    Rosette(p, r.center(), r.width() * 0.46, 8);
+}
+
+void WoodOrnament(QPainter& p, const PictureJob& job, std::uint64_t seed, bool mirrored) {
+    // Dark wood carved with a scroll that turns toward the window's middle, and a small rosette.
+    const QRectF r = Whole(job);
+    Wood(p, r, Shade(kDarkWood, 0.9), true, seed);
+    Bevel(p, r, 2);
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing, true);
+    if (mirrored) {
+        p.translate(r.width(), 0);
+        p.scale(-1, 1);
+    }
+    QPainterPath scroll;
+    const QPointF c(r.width() * 0.5, r.height() * 0.5);
+    for (int i = 0; i <= 80; ++i) {
+        const double a = i / 80.0 * 3.6 * M_PI;
+        const double rad = r.width() * 0.42 * (1 - i / 95.0);
+        const QPointF point = c + QPointF(std::cos(a) * rad, std::sin(a) * rad);
+        if (i == 0)
+            scroll.moveTo(point);
+        else
+            scroll.lineTo(point);
+    }
+    p.setPen(QPen(QColor(0, 0, 0, 120), r.width() * 0.06, Qt::SolidLine, Qt::RoundCap));
+    p.drawPath(scroll.translated(1.5, 1.5));
+    p.setPen(QPen(kGold, r.width() * 0.045, Qt::SolidLine, Qt::RoundCap));
+    p.drawPath(scroll);
+    p.restore();
+    Rosette(p, QPointF(r.width() * 0.5, r.height() * 0.5), r.width() * 0.14, 6);
+}
+
+void StudioTitle(QPainter& p, const PictureJob& job) {
+    const QRectF r = Whole(job);
+    Wood(p, r, kDarkWood, false, 0x7171);
+    DrawTextLine(p, QStringLiteral("استوديو ريشلان"), ArabicFont(r.height() * 0.72, true), r.adjusted(4, 1, -4, -2),
+                 Qt::AlignCenter,
+                 {.fill = GoldBrush(r.adjusted(0, 6, 0, -6)),
+                  .outline = QColor(40, 20, 0, 200),
+                  .outlineWidth = 0.6,
+                  .shadow = QColor(0, 0, 0, 170),
+                  .shadowOffset = QPointF(1, 1)});
+}
+
+// --- The photographs ------------------------------------------------------------------------------
+
+// Every variety the catalogue draws, in catalogue order (the void rows have no bird).
+const QList<int>& BirdRows() {
+    static const QList<int> rows = [] {
+        QList<int> list;
+        for (int row = 0; row < core::kVarietyCount; ++row)
+            if (!GenesOfRow(row).isVoid) list.append(row);
+        return list;
+    }();
+    return rows;
+}
+
+Plumage BirdOf(int pick) {
+    const QList<int>& rows = BirdRows();
+    return PlumageFor(GenesOfRow(rows[((pick % rows.size()) + rows.size()) % rows.size()]));
+}
+
+enum class Scene {
+    Portrait,
+    Pair,
+    Group,
+    HeadStudy,
+    NestBox,
+    Eggs,
+    Chicks,
+    Flight,
+    SeedDish,
+    Bathing,
+    Millet,
+    Preening,
+    NestingStrip,
+    ChickInHand,
+};
+
+constexpr Scene kSceneCycle[] = {Scene::Portrait, Scene::Pair,     Scene::Group,       Scene::HeadStudy, Scene::NestBox,
+                                 Scene::Eggs,     Scene::Chicks,   Scene::Flight,      Scene::SeedDish,  Scene::Bathing,
+                                 Scene::Millet,   Scene::Preening, Scene::NestingStrip};
+
+// Where a point of a perched bird's own square lands in target, for a bird drawn untilted.
+QPointF BirdPoint(const QRectF& target, const QRectF& view, QPointF point, bool mirror) {
+    const double fit = std::min(target.width() / view.width(), target.height() / view.height());
+    if (mirror) point.setX(2 * 48 - point.x());
+    return target.center() + (point - view.center()) * fit;
+}
+
+void Background(QPainter& p, const QRectF& r, Rng& rng, const Plumage& lead) {
+    switch (rng.below(4)) {
+        case 0:
+            DrawLeafBackground(p, r, rng.next());
+            break;
+        case 1:
+            DrawWoodWallBackground(p, r, rng.next());
+            break;
+        default:
+            DrawSoftBackground(p, r, rng.next(), IsLightBird(lead));
+            break;
+    }
+}
+
+void Vignette(QPainter& p, const QRectF& r, int alpha) {
+    QRadialGradient vignette(r.center(), std::hypot(r.width(), r.height()) * 0.6);
+    vignette.setColorAt(0.55, QColor(0, 0, 0, 0));
+    vignette.setColorAt(1, QColor(0, 0, 0, alpha));
+    p.fillRect(r, vignette);
+}
+
+// A perched bird of height size whose feet stand at feet (pixels).
+void PerchedAt(QPainter& p, const Plumage& plumage, QPointF feet, double size, BirdPose pose) {
+    const double unit = size / 100;
+    const double fx = pose.mirror ? 52 : 48;
+    DrawLovebird(p, plumage, QRectF(feet.x() - fx * unit, feet.y() - 79 * unit, size, size), pose);
+}
+
+void Photograph(QPainter& p, QSize size, int index, int number) {
+    const QRectF r(QPointF(0, 0), size);
+    const double w = r.width(), h = r.height();
+    Rng rng(0x57D10ull + std::uint64_t(number) * 104729ull);
+    const int lead = index * 37 + 5, partner = index * 37 + 52;
+    const Plumage bird = BirdOf(lead), mate = BirdOf(partner);
+    Scene scene = kSceneCycle[index % 13];
+    if (number == 38) scene = Scene::Pair;  // the studio opens on a pair
+    if (number == 46) scene = Scene::ChickInHand;
+    p.setRenderHint(QPainter::Antialiasing, true);
+
+    switch (scene) {
+        case Scene::Portrait: {
+            Background(p, r, rng, bird);
+            BirdPose pose;
+            pose.mirror = rng.uniform() < 0.5;
+            pose.tilt = rng.range(-6, 6);
+            pose.headTilt = rng.range(-6, 6);
+            pose.perchTilt = rng.range(-6, 6);
+            pose.seed = rng.next();
+            const double aspect = w / h;
+            const double zoom = rng.range(0.9, 1.25);
+            const QRectF view(50 - 52 * aspect * zoom + rng.range(-12, 12), -2 + (1 - zoom) * 30, 104 * aspect * zoom,
+                              104 * zoom);
+            DrawLovebird(p, bird, r, pose, view);
+            break;
+        }
+        case Scene::Pair:
+        case Scene::Preening: {
+            Background(p, r, rng, bird);
+            if (scene == Scene::Preening) DrawWireMesh(p, r, h * rng.range(0.06, 0.1), 45);
+            const double gap = scene == Scene::Preening ? 0.09 : rng.range(0.12, 0.2);
+            const double centre = rng.range(0.42, 0.58);
+            QList<PerchedBird> birds = {{bird, centre - gap, true, rng.range(-4, 4)},
+                                        {mate, centre + gap, false, rng.range(-4, 4)}};
+            if (scene == Scene::Preening) birds[1].tilt = -14;
+            DrawBirdsOnBranch(p, r, birds, h * rng.range(0.55, 0.68), rng.range(0.74, 0.82), rng.range(-6, 6),
+                              rng.next());
+            break;
+        }
+        case Scene::Group: {
+            Background(p, r, rng, bird);
+            const int count = 3 + rng.below(3);
+            QList<PerchedBird> birds;
+            for (int k = 0; k < count; ++k)
+                birds.append({BirdOf(lead + k * 17), (k + 0.5 + rng.range(-0.1, 0.1)) / count, rng.uniform() < 0.5,
+                              rng.range(-5, 5)});
+            DrawBirdsOnBranch(p, r, birds, std::min(h * 0.5, w / count * 1.15), rng.range(0.66, 0.8), rng.range(-8, 8),
+                              rng.next());
+            break;
+        }
+        case Scene::HeadStudy: {
+            Background(p, r, rng, bird);
+            BirdPose pose;
+            pose.perch = false;
+            pose.feet = false;
+            pose.mirror = rng.uniform() < 0.5;
+            pose.headTilt = rng.range(-8, 8);
+            pose.seed = rng.next();
+            const double aspect = w / h;
+            const double viewH = rng.range(46, 60);
+            const QRectF view((pose.mirror ? 60 : 34) - viewH * aspect / 2, rng.range(2, 8), viewH * aspect, viewH);
+            DrawLovebird(p, bird, r, pose, view);
+            break;
+        }
+        case Scene::NestBox: {
+            if (rng.uniform() < 0.5)
+                DrawWoodWallBackground(p, r, rng.next());
+            else
+                DrawLeafBackground(p, r, rng.next());
+            const bool boxLeft = rng.uniform() < 0.5;
+            const double bw = w * 0.42, bh = h * 0.82;
+            const QRectF box(boxLeft ? w * 0.06 : w - bw - w * 0.06, h * 0.1, bw, bh);
+            const NestBoxHole hole = DrawNestBox(p, box, rng.next());
+            DrawHeadInHole(p, bird, hole, !boxLeft, rng.next());
+            BirdPose pose;
+            pose.mirror = boxLeft;  // turned toward the box
+            pose.seed = rng.next();
+            pose.tilt = rng.range(-4, 4);
+            const double birdSize = h * 0.6;
+            const double fx = boxLeft ? w * 0.72 : w * 0.3;
+            const double unit = birdSize / 100;
+            DrawLovebird(p, mate, QRectF(fx - (pose.mirror ? 52 : 48) * unit, h * 0.86 - 79 * unit, birdSize, birdSize),
+                         pose);
+            break;
+        }
+        case Scene::Eggs:
+        case Scene::Chicks: {
+            DrawSoftBackground(p, r, rng.next(), false);
+            const QRectF cup(w * 0.2, h * 0.5, w * 0.6, h * 0.28);
+            DrawNestCupBack(p, cup, rng.next());
+            const QRectF inside =
+                cup.adjusted(cup.width() * 0.15, cup.height() * 0.15, -cup.width() * 0.15, -cup.height() * 0.15);
+            // The hen on the far rim, the lower body hidden by the near rim.
+            BirdPose pose;
+            pose.perch = false;
+            pose.feet = false;
+            pose.mirror = rng.uniform() < 0.5;
+            pose.seed = rng.next();
+            pose.tilt = rng.range(-4, 4);
+            PerchedAt(p, bird, QPointF(w * (pose.mirror ? 0.32 : 0.68), cup.top() + cup.height() * 0.5), h * 0.58,
+                      pose);
+            if (scene == Scene::Eggs) {
+                DrawEggs(p, inside, 3 + rng.below(4), rng.next());
+            } else {
+                const int count = 2 + rng.below(3);
+                const double age = rng.range(0.2, 0.9);
+                for (int k = 0; k < count; ++k)
+                    DrawNestling(p,
+                                 QPointF(inside.left() + inside.width() * (k + 0.5) / count,
+                                         inside.center().y() + rng.range(-0.1, 0.1) * inside.height()),
+                                 cup.width() * 0.3, BirdOf(lead + k * 3), age, rng.uniform() < 0.5, rng.next());
+            }
+            DrawNestCupFront(p, cup, rng.next());
+            break;
+        }
+        case Scene::Flight: {
+            DrawSkyBackground(p, r, rng.next());
+            const int count = 1 + rng.below(2);
+            for (int k = 0; k < count; ++k) {
+                FlightPose pose;
+                pose.wingUp = rng.uniform() < 0.5;
+                pose.mirror = rng.uniform() < 0.5;
+                pose.tilt = rng.range(-12, 18);
+                const double s = h * (count == 1 ? rng.range(0.7, 0.85) : rng.range(0.45, 0.6));
+                const QPointF at(w * (count == 1 ? rng.range(0.4, 0.6) : (k == 0 ? 0.32 : 0.7)),
+                                 h * (count == 1 ? 0.5 : (k == 0 ? 0.38 : 0.62)));
+                DrawLovebirdInFlight(p, k == 0 ? bird : mate, QRectF(at.x() - s / 2, at.y() - s / 2, s, s), pose);
+            }
+            break;
+        }
+        case Scene::SeedDish: {
+            Background(p, r, rng, bird);
+            const QRectF dish(w * rng.range(0.25, 0.4), h * 0.68, w * 0.34, h * 0.26);
+            DrawSeedDish(p, dish, rng.next());
+            BirdPose pose;
+            pose.perch = false;
+            pose.mirror = rng.uniform() < 0.5;
+            pose.tilt = pose.mirror ? 14 : -14;  // leaning down to the seed
+            pose.headTilt = -10;
+            pose.seed = rng.next();
+            PerchedAt(p, bird,
+                      QPointF(pose.mirror ? dish.left() + dish.width() * 0.1 : dish.right() - dish.width() * 0.1,
+                              dish.top() + dish.height() * 0.2),
+                      h * 0.55, pose);
+            break;
+        }
+        case Scene::Bathing: {
+            Background(p, r, rng, bird);
+            const QRectF bowl(w * 0.15, h * 0.6, w * 0.7, h * 0.34);
+            DrawWaterBowlBack(p, bowl, rng.next());
+            BirdPose pose;
+            pose.perch = false;
+            pose.feet = false;
+            pose.mirror = rng.uniform() < 0.5;
+            pose.tilt = rng.range(-10, 10);
+            pose.seed = rng.next();
+            PerchedAt(p, bird, QPointF(w * rng.range(0.4, 0.6), bowl.top() + bowl.height() * 0.3), h * 0.6, pose);
+            DrawWaterBowlFront(p, bowl, rng.next(), true);
+            break;
+        }
+        case Scene::Millet: {
+            Background(p, r, rng, bird);
+            const bool sprayLeft = rng.uniform() < 0.5;
+            const double sx = sprayLeft ? w * 0.26 : w * 0.74;
+            DrawMilletSpray(p, QPointF(sx, -h * 0.02), QPointF(sx + rng.range(-0.03, 0.03) * w, h * 0.62), h * 0.2,
+                            rng.next());
+            BirdPose pose;
+            pose.mirror = !sprayLeft;  // facing the spray
+            pose.headTilt = -8;
+            pose.seed = rng.next();
+            pose.perchTilt = rng.range(-5, 5);
+            const double s = h * 0.74;
+            const double unit = s / 100;
+            const double fx = sprayLeft ? w * 0.56 : w * 0.44;
+            DrawLovebird(p, bird, QRectF(fx - (pose.mirror ? 52 : 48) * unit, h * 0.84 - 79 * unit, s, s), pose);
+            break;
+        }
+        case Scene::NestingStrip: {
+            Background(p, r, rng, bird);
+            BirdPose pose;
+            pose.mirror = rng.uniform() < 0.5;
+            pose.seed = rng.next();
+            const double aspect = w / h;
+            const QRectF view(50 - 55 * aspect, -4, 110 * aspect, 110);
+            DrawLovebird(p, bird, r, pose, view);
+            // A strip of leaf or bark carried in the beak, as the pair builds its nest.
+            const QPointF beak = BirdPoint(r, view, QPointF(19, 33), pose.mirror);
+            const double unit = std::min(w / view.width(), h / view.height());
+            const double side = pose.mirror ? 1 : -1;
+            QPainterPath strip;
+            strip.moveTo(beak + QPointF(-side * 8 * unit, -2 * unit));
+            strip.cubicTo(beak + QPointF(side * 6 * unit, 4 * unit), beak + QPointF(side * 14 * unit, 12 * unit),
+                          beak + QPointF(side * 24 * unit, 30 * unit));
+            p.setPen(
+                QPen(rng.uniform() < 0.5 ? Hex("#c9b27a") : Hex("#8fa35a"), 2.2 * unit, Qt::SolidLine, Qt::FlatCap));
+            p.setBrush(Qt::NoBrush);
+            p.drawPath(strip);
+            break;
+        }
+        case Scene::ChickInHand:
+            DrawChickInHand(p, r);
+            break;
+    }
+    Vignette(p, r, 70);
+}
+
+QList<int> StoreNumbers() {
+    QList<int> numbers;
+    auto run = [&](int first, int last) {
+        for (int n = first; n <= last; ++n) numbers.append(n);
+    };
+    run(2, 24);
+    run(26, 26);
+    run(33, 92);
+    run(133, 141);
+    run(158, 164);
+    run(166, 169);
+    run(171, 175);
+    return numbers;
+}
+
+}  // namespace
+
+void RegisterForm14Pictures(PainterRegistry& registry) {
+    registry.add("Form14/Image1.png", TopBand);
+    registry.add("Form14/Image32.png", BottomBand);
+    registry.add("Form14/Image29.png", SideBand);
+    registry.add("Form14/Image105.png", SmallPiece);
+    registry.add("Form14/Image124.png", LongPiece);
+    registry.add("Form14/Image116.png", ButtonPanel);
+    registry.add("Form14/Image112.png", [](QPainter& p, const PictureJob& job) { ButtonFace(p, job, 0xFA1); });
+    registry.add("Form14/Image101.png", [](QPainter& p, const PictureJob& job) { ButtonFace(p, job, 0xFA2); });
+    registry.add("Form14/Image100.png", [](QPainter& p, const PictureJob& job) { ButtonFace(p, job, 0xFA3); });
+    registry.add("Form14/Image131.png", CornerOrnament);
+    registry.add("Form14/Image111.png", [](QPainter& p, const PictureJob& job) { WoodOrnament(p, job, 0x0111, true); });
+    registry.add("Form14/Image130.png",
+                 [](QPainter& p, const PictureJob& job) { WoodOrnament(p, job, 0x0130, false); });
+    registry.add("Form14/Image142.png", StudioTitle);
+    const QList<int> store = StoreNumbers();
+    for (int index = 0; index < store.size(); ++index) {
+        const int number = store[index];
+        registry.add(QStringLiteral("Form14/Image%1.jpg").arg(number),
+                     [index, number](QPainter& p, const PictureJob& job) { Photograph(p, job.size, index, number); });
+    }
+}
+
+}  // namespace assets
