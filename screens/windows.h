@@ -9,15 +9,15 @@ class Form;
 // The main window: its menu and its start sound.
 void AttachForm2(forms::Form& form);
 
+// The picture studio: stepping through its photographs and the slide show with music.
 void AttachForm14(forms::Form& form);
-void AttachForm16(forms::Form& form);
-void AttachForm17(forms::Form& form);
-void AttachForm18(forms::Form& form);
-void AttachForm19(forms::Form& form);
-void AttachForm20(forms::Form& form);
 // The help window: its pages and the worked example's button.
-// The code reference windows: the codes of well-known varieties and the notes on chick codes link to
-// the dictionary and to each other. The notation window and the symbol chart only show their layouts.
+void AttachForm16(forms::Form& form);
 // The scientific classification and the classification by head: the icon pointer over their titles and
 // names.
-// The picture studio: stepping through its photographs and the slide show with music.
+void AttachForm17(forms::Form& form);
+void AttachForm18(forms::Form& form);
+// The code reference windows: the codes of well-known varieties and the notes on chick codes link to
+// the dictionary and to each other. The notation window and the symbol chart only show their layouts.
+void AttachForm19(forms::Form& form);
+void AttachForm20(forms::Form& form);
