@@ -8,3 +8,6 @@ class Form;
 
 // The main window: its menu and its start sound.
 void AttachForm2(forms::Form& form);
+
+// The mutation pictures window: its twelve mutation buttons.
+void AttachForm3(forms::Form& form);

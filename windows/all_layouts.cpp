@@ -5,8 +5,8 @@ namespace forms {
 namespace {
 // One row per window whose layout is built.
 constexpr LayoutEntry kLayouts[] = {
-    {FormId::Form1, &kForm1Layout}, {FormId::Form2, &kForm2Layout},   {FormId::Form4, &kForm4Layout},
-    {FormId::Form8, &kForm8Layout}, {FormId::Form13, &kForm13Layout},
+    {FormId::Form1, &kForm1Layout}, {FormId::Form2, &kForm2Layout}, {FormId::Form3, &kForm3Layout},
+    {FormId::Form4, &kForm4Layout}, {FormId::Form8, &kForm8Layout}, {FormId::Form13, &kForm13Layout},
 };
 }  // namespace
 
