@@ -2,6 +2,7 @@
 // with their English words, the title lettering and the window's own small picture.
 
 #include <QLinearGradient>
+#include <QPainterPathStroker>
 #include <QRadialGradient>
 #include <array>
 #include <string_view>
@@ -304,13 +305,26 @@ void BlankButton(QPainter& p, const PictureJob& job) { ButtonFace(p, Whole(job))
 void TitleLettering(QPainter& p, const PictureJob& job) {
     const QRectF r = Whole(job);
     const QRectF words = r.adjusted(8, 2, -8, -2);
+    const QPainterPath letters = FitLine(
+        ShapeLine(QStringLiteral("تعرف على الطفرات"), ArabicFont(r.height() * 0.72, true)), words, Qt::AlignCenter);
+    // The yellow outline is stored as a filled shape rather than a stroke, so that the window draws the
+    // title as two fills and strokes nothing when it opens.
+    QPainterPathStroker stroker;
+    stroker.setWidth(3.2);
+    stroker.setJoinStyle(Qt::RoundJoin);
+    stroker.setCapStyle(Qt::RoundCap);
+    const QPainterPath outline = stroker.createStroke(letters).united(letters).simplified();
     QLinearGradient silver(words.topLeft(), words.bottomLeft());
     silver.setColorAt(0, Hex("#ffffff"));
     silver.setColorAt(0.45, Hex("#c9ccd3"));
     silver.setColorAt(0.55, Hex("#8e939c"));
     silver.setColorAt(1, Hex("#e4e6ea"));
-    DrawTextLine(p, QStringLiteral("تعرف على الطفرات"), ArabicFont(r.height() * 0.72, true), words, Qt::AlignCenter,
-                 {.fill = QBrush(silver), .outline = Hex("#ffe600"), .outlineWidth = 1.6});
+    p.setRenderHint(QPainter::Antialiasing, true);
+    p.setPen(Qt::NoPen);
+    p.setBrush(Hex("#ffe600"));
+    p.drawPath(outline);
+    p.setBrush(silver);
+    p.drawPath(letters);
 }
 
 }  // namespace
