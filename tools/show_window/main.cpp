@@ -1,16 +1,19 @@
 // Developer's tool: opens windows of the program as the user would and, on request, photographs the
 // screen, so that layouts can be looked at under a real X server.
 //
-//   show_window [--cock N] [--hen N] [--compute] [--grid] [--menu NAME] [--shot FILE] [--after MS] FORM...
+//   show_window [--cock N] [--hen N] [--compute] [--grid] [--menu NAME] [--click NAME]... [--shot FILE]
+//               [--after MS] FORM...
 //
 // FORM is a window number (1 for the calculator). --cock/--hen choose list positions in the
 // calculator, --compute presses its compute picture, --grid shows its grid panel, --menu drops down
-// the main window's menu of that name.
+// the main window's menu of that name, --click clicks the control of that name in the last window
+// named, as often and in the order given.
 
 #include <QAction>
 #include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QPixmap>
 #include <QScreen>
 #include <QTimer>
@@ -39,6 +42,7 @@ int main(int argc, char** argv) {
     auto& registry = forms::Registry::instance();
 
     QString shot, menu;
+    QStringList clicks;
     int after = 1500;
     int cock = -1, hen = -1;
     bool compute = false, grid = false;
@@ -60,6 +64,8 @@ int main(int argc, char** argv) {
             grid = true;
         else if (arg == "--menu" && i + 1 < args.size())
             menu = args[++i];
+        else if (arg == "--click" && i + 1 < args.size())
+            clicks << args[++i];
         else
             windows << arg.toInt();
     }
@@ -77,6 +83,25 @@ int main(int argc, char** argv) {
             if (auto* label = calculator->control<forms::Label>(QStringLiteral("Label22"))) Q_EMIT label->clicked();
         }
         if (windows.contains(1)) registry.open(forms::FormId::Form1);
+    }
+    if (!windows.isEmpty() && windows.last() >= 1 && windows.last() <= forms::kFormCount) {
+        if (forms::Form* last = registry.find(static_cast<forms::FormId>(windows.last()))) {
+            for (const QString& name : clicks) {
+                // At the control's centre, through the mouse, so that whatever lies in front takes it.
+                auto* control = last->findChild<QWidget*>(name);
+                if (!control || !control->parentWidget()) continue;
+                QWidget* parent = control->parentWidget();
+                const QPoint centre = control->geometry().center();
+                QWidget* target = parent->childAt(centre);
+                if (!target) target = parent;
+                const QPoint local = target->mapFrom(parent, centre);
+                const QPoint global = target->mapToGlobal(local);
+                QMouseEvent press(QEvent::MouseButtonPress, local, global, Qt::LeftButton, Qt::LeftButton, {});
+                QMouseEvent release(QEvent::MouseButtonRelease, local, global, Qt::LeftButton, {}, {});
+                QCoreApplication::sendEvent(target, &press);
+                QCoreApplication::sendEvent(target, &release);
+            }
+        }
     }
     if (forms::Form* main = registry.find(forms::FormId::Form2); main && !menu.isEmpty()) {
         if (QAction* action = main->menuItem(menu)) {
