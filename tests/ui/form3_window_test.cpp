@@ -177,6 +177,9 @@ private Q_SLOTS:
         forms::Form* form = OpenForm3();
         QVERIFY(QTest::qWaitForWindowExposed(form));
         ClickButton(form, "Image2");
+        // The click only hands the stock pictures over: none of them is read or decoded by it.
+        for (const char* stock : {"Image17", "Image18", "Image19"})
+            QVERIFY2(!StockPicture(form, stock)->isDecoded(), stock);
         QCOMPARE(Widget<forms::MemoBox>(form, "Text1")->text(), QString::fromUtf8(screens::kOliveDescription));
         QCOMPARE(SeenIn(form).right, StockPicture(form, "Image17"));
 
