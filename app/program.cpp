@@ -27,6 +27,7 @@ struct ProgramWindow {
 constexpr ProgramWindow kProgramWindows[] = {
     {forms::FormId::Form1, &AttachForm1Lists, &AttachForm1Grid},
     {forms::FormId::Form2, &AttachForm2},
+    {forms::FormId::Form3, &AttachForm3},
     {forms::FormId::Form4, &AttachForm4},
     {forms::FormId::Form5},
     {forms::FormId::Form6},

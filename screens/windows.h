@@ -9,6 +9,8 @@ class Form;
 // The main window: its menu and its start sound.
 void AttachForm2(forms::Form& form);
 
+// The mutation pictures window: its twelve mutation buttons.
+void AttachForm3(forms::Form& form);
 // The picture studio: stepping through its photographs and the slide show with music.
 void AttachForm14(forms::Form& form);
 // The help window: its pages and the worked example's button.

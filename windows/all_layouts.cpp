@@ -8,6 +8,7 @@ constexpr LayoutEntry kLayouts[] = {
     // clang-format off
     {FormId::Form1, &kForm1Layout},
     {FormId::Form2, &kForm2Layout},
+    {FormId::Form3, &kForm3Layout},
     {FormId::Form4, &kForm4Layout},
     {FormId::Form5, &kForm5Layout},
     {FormId::Form6, &kForm6Layout},

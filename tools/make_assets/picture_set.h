@@ -47,6 +47,7 @@ inline const QString kIconPath = QStringLiteral("program.ico");
 // One file of painters per window.
 void RegisterForm1Pictures(PainterRegistry& registry);
 void RegisterForm2Pictures(PainterRegistry& registry);
+void RegisterForm3Pictures(PainterRegistry& registry);
 void RegisterForm13Pictures(PainterRegistry& registry);
 void RegisterForm5Pictures(PainterRegistry& registry);
 // The code reference windows: Form6, Form19 and Form22.

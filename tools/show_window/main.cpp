@@ -1,19 +1,20 @@
 // Developer's tool: opens windows of the program as the user would and, on request, photographs the
 // screen, so that layouts can be looked at under a real X server.
 //
-//   show_window [--cock N] [--hen N] [--compute] [--grid] [--menu NAME] [--page N] [--shot FILE] [--after MS] FORM...
+//   show_window [--cock N] [--hen N] [--compute] [--grid] [--menu NAME] [--page N] [--studio N]
+//               [--click NAME]... [--shot FILE] [--after MS] FORM...
 //
 // FORM is a window number (1 for the calculator). --cock/--hen choose list positions in the
 // calculator, --compute presses its compute picture, --grid shows its grid panel, --menu drops down
-// the main window's menu of that name, --page turns the help window to that page.
-//   show_window [--cock N] [--hen N] [--compute] [--grid] [--menu NAME] [--studio N] [--shot FILE] [--after MS]
-//               FORM...
-// the main window's menu of that name, --studio steps the picture studio N times with its ">>".
+// the main window's menu of that name, --page turns the help window to that page, --studio steps the
+// picture studio N times with its ">>", --click clicks the control of that name in the last window
+// named, as often and in the order given.
 
 #include <QAction>
 #include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QPixmap>
 #include <QScreen>
 #include <QTimer>
@@ -43,8 +44,8 @@ int main(int argc, char** argv) {
 
     QString shot, menu;
     int after = 1500;
-    int cock = -1, hen = -1, page = -1;
-    int cock = -1, hen = -1, studioSteps = 0;
+    int cock = -1, hen = -1, page = -1, studioSteps = 0;
+    QStringList clicks;
     bool compute = false, grid = false;
     QList<int> windows;
     const QStringList args = QCoreApplication::arguments();
@@ -62,12 +63,14 @@ int main(int argc, char** argv) {
             compute = true;
         else if (arg == "--grid")
             grid = true;
-        else if (arg == "--studio" && i + 1 < args.size())
-            studioSteps = args[++i].toInt();
         else if (arg == "--menu" && i + 1 < args.size())
             menu = args[++i];
         else if (arg == "--page" && i + 1 < args.size())
             page = args[++i].toInt();
+        else if (arg == "--studio" && i + 1 < args.size())
+            studioSteps = args[++i].toInt();
+        else if (arg == "--click" && i + 1 < args.size())
+            clicks << args[++i];
         else
             windows << arg.toInt();
     }
@@ -86,11 +89,31 @@ int main(int argc, char** argv) {
         }
         if (windows.contains(1)) registry.open(forms::FormId::Form1);
     }
-    if (forms::Form* studio = registry.find(forms::FormId::Form14)) {
     if (forms::Form* help = registry.find(forms::FormId::Form16); help && page >= 0) {
         if (auto* bar = help->control<forms::HScrollBar>(QStringLiteral("HScroll1"))) bar->setValue(page);
+    }
+    if (forms::Form* studio = registry.find(forms::FormId::Form14)) {
         if (auto* next = studio->control<forms::Label>(QStringLiteral("Label1")))
             for (int step = 0; step < studioSteps; ++step) Q_EMIT next->clicked();
+    }
+    if (!windows.isEmpty() && windows.last() >= 1 && windows.last() <= forms::kFormCount) {
+        if (forms::Form* last = registry.find(static_cast<forms::FormId>(windows.last()))) {
+            for (const QString& name : clicks) {
+                // At the control's centre, through the mouse, so that whatever lies in front takes it.
+                auto* control = last->findChild<QWidget*>(name);
+                if (!control || !control->parentWidget()) continue;
+                QWidget* parent = control->parentWidget();
+                const QPoint centre = control->geometry().center();
+                QWidget* target = parent->childAt(centre);
+                if (!target) target = parent;
+                const QPoint local = target->mapFrom(parent, centre);
+                const QPoint global = target->mapToGlobal(local);
+                QMouseEvent press(QEvent::MouseButtonPress, local, global, Qt::LeftButton, Qt::LeftButton, {});
+                QMouseEvent release(QEvent::MouseButtonRelease, local, global, Qt::LeftButton, {}, {});
+                QCoreApplication::sendEvent(target, &press);
+                QCoreApplication::sendEvent(target, &release);
+            }
+        }
     }
     if (forms::Form* main = registry.find(forms::FormId::Form2); main && !menu.isEmpty()) {
         if (QAction* action = main->menuItem(menu)) {

@@ -1,0 +1,273 @@
+// The mutation pictures window, driven through its real widgets: each button's description and
+// photographs, the right frame that hides and keeps its picture, and the places that take no click.
+
+#include <QPointer>
+#include <QTest>
+#include <cstring>
+
+#include "screens/form3_texts.h"
+#include "test_support.h"
+#include "windows/controls.h"
+#include "windows/form.h"
+#include "windows/layouts.h"
+
+namespace {
+
+const char* LayoutText(const char* name) {
+    for (const forms::ControlDesc& row : forms::kForm3Layout.controls)
+        if (std::strcmp(row.name, name) == 0) return row.text;
+    return nullptr;
+}
+
+const QString kGeneralDescription = QString::fromUtf8(LayoutText("Label2"));
+const QString kDarkGreenDescription = QString::fromUtf8(LayoutText("Text2"));
+
+template <class T>
+T* Widget(QWidget* form, const char* name) {
+    T* widget = form->findChild<T*>(QString::fromUtf8(name));
+    if (!widget) qWarning("no control %s", name);
+    return widget;
+}
+
+forms::Form* OpenForm3() { return forms::Registry::instance().open(forms::FormId::Form3); }
+
+// The centre of a control, in window coordinates: where the user aims.
+QPoint CentreOf(QWidget* form, const char* name) { return Widget<QWidget>(form, name)->geometry().center(); }
+
+// Clicks where the user would, a point of the inner area, and says which control took the click.
+QString ClickAt(forms::Form* form, QPoint point) {
+    QWidget* taker = testing_support::ClickAt(form->client(), point);
+    return taker == form->client() ? QStringLiteral("client") : taker->objectName();
+}
+
+// What the user sees of the window's state: the description, the three frames and the right frame's
+// visibility.
+struct Seen {
+    QString description;
+    const forms::Picture* right;
+    const forms::Picture* middle;
+    const forms::Picture* left;
+    bool rightShown;
+    bool operator==(const Seen&) const = default;
+};
+
+Seen SeenIn(QWidget* form) {
+    return {Widget<forms::Label>(form, "Label2")->text(), Widget<forms::Image>(form, "Image13")->picture().get(),
+            Widget<forms::Image>(form, "Image14")->picture().get(),
+            Widget<forms::Image>(form, "Image15")->picture().get(), Widget<forms::Image>(form, "Image13")->isVisible()};
+}
+
+const forms::Picture* StockPicture(QWidget* form, const char* name) {
+    const forms::Picture* picture = Widget<forms::Image>(form, name)->picture().get();
+    if (!picture) qWarning("stock picture %s holds nothing", name);
+    return picture;
+}
+
+void ClickButton(forms::Form* form, const char* button) { QCOMPARE(ClickAt(form, CentreOf(form, button)), button); }
+
+struct ButtonCase {
+    const char* button;
+    const char* opening;      // the description's opening words
+    const char* description;  // nullptr: the design text of Text2
+    const char* right;        // nullptr: the frame keeps what it had
+    const char* middle;
+    const char* left;
+    bool rightShown;
+};
+
+// Top to bottom.
+const ButtonCase kButtons[] = {
+    {"Image1", "الدارك جرين هو درجه اغمق من اللون الاخضر العادى", nullptr, nullptr, "Image16", "Image32", false},
+    {"Image2", "فى الاوليف يكتسب  الطائر عاملين غامقين", screens::kOliveDescription, "Image17", "Image18", "Image19",
+     true},
+    {"Image3", "ظهرت هذه الصفه فى الليليان (الضعيفه)", screens::kInoDescription, "Image24", "Image26", "Image25", true},
+    {"Image4", "صفه متنحيه لاتظهر عينيا فى الطائر", screens::kPastelDescription, "Image27", "Image28", "Image29", true},
+    {"Image5", " البلو صفه متنحيه لاتظهر الا بوجودها", screens::kBlueDescription, "Image30", "Image31", "Image33",
+     true},
+    {"Image6", "طفره مميزه جدا فى لونها وهى", screens::kVioletDescription, "Image34", "Image35", "Image36", true},
+    {"Image7", "صفه سائده سياده غير تامه وتسمى", screens::kEdgedDescription, "Image37", "Image38", "Image39", true},
+    {"Image8", "فى تلك الطفره(المتنحيه) يحدث اختزال شبه", screens::kRecessivePiedDescription, "Image44", "Image45",
+     "Image46", true},
+    {"Label5", "يحدث هنا انخفاض ملحوظ فى الميلانين", screens::kDominantPiedDescription, "Image41", "Image42", "Image43",
+     true},
+    {"Image11", "صفه سائده (دومينانت) وفيها يكون الابيض", screens::kSlatyDescription, "Image49", "Image50", "Image51",
+     true},
+    {"Image10",
+     "فى هذه الطفره اخوانى يحدث ايضا انخفاض شبه كامل للميلانين بالنسبه لجسم الطائر ولكن لايؤثر هذا على لون العين "
+     "ظهرت هذه الطفره فى استراليا",
+     screens::kDarkEyedClearDescription, "Image40", "Image47", "Image48", true},
+    {"Label6", "وهى تمثل عملية التوريث التعددى التى", screens::kMottleDescription, nullptr, "Image94", "Image98",
+     false},
+};
+
+}  // namespace
+
+class Form3WindowTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void init() { testing_support::ResetProgram(); }
+
+    void firstOpeningShowsTheLayout() {
+        forms::Form* form = OpenForm3();
+        QVERIFY(form);
+        QVERIFY(QTest::qWaitForWindowExposed(form));
+        QCOMPARE(
+            form->windowTitle(),
+            QStringLiteral("ريشلان 2010 برنامج تطبيقى لتحديد نوع فروخ تزاوج معين لطيور الفيشر كما انه  بحث كامل فى "
+                           "دراسة علم الوراثة لتلك الطيور.......اشكال الطفرات"));
+        QCOMPARE(form->layoutDirection(), Qt::LeftToRight);
+        QCOMPARE(Widget<QWidget>(form, "Label2")->layoutDirection(), Qt::LeftToRight);
+        QVERIFY(forms::MissingControlNames().isEmpty());
+
+        const Seen seen = SeenIn(form);
+        QCOMPARE(seen.description, kGeneralDescription);
+        QVERIFY(kGeneralDescription.startsWith(QStringLiteral("لون الفيشر العادى فى اغلبه يكون")));
+        QVERIFY(seen.middle);
+        QCOMPARE(seen.middle->assetPath(), QStringLiteral("Form3/Image14.jpg"));
+        QVERIFY(!seen.right);
+        QVERIFY(!seen.left);
+        QVERIFY(seen.rightShown);
+        QVERIFY(Widget<forms::Image>(form, "Image15")->isVisible());
+
+        // The store and the two description boxes are never shown.
+        for (const char* name : {"Text1", "Text2", "Image16", "Image32", "Image49", "Image94", "Image98"})
+            QVERIFY2(!Widget<QWidget>(form, name)->isVisible(), name);
+        const QString text1 = QString::fromUtf8(LayoutText("Text1"));
+        QCOMPARE(kDarkGreenDescription.size(), 293);
+        QCOMPARE(text1.size(), 293);
+        QCOMPARE(kDarkGreenDescription.count(QStringLiteral("\r\n")), 7);
+        QVERIFY(kDarkGreenDescription.endsWith(QStringLiteral("\r\n")));
+        QString expectedText1 = kDarkGreenDescription;
+        expectedText1.replace(QStringLiteral("(دابل دارك بلو) الى"), QStringLiteral("(دابل دارك جرين الى"));
+        QVERIFY(expectedText1 != kDarkGreenDescription);
+        QCOMPARE(text1, expectedText1);
+    }
+
+    void eachButtonShowsItsMutation_data() {
+        QTest::addColumn<int>("index");
+        for (int i = 0; i < int(std::size(kButtons)); ++i) QTest::newRow(kButtons[i].button) << i;
+    }
+
+    // Each button on a fresh window: its description, its stock pictures shared into the frames, and
+    // the right frame shown or hidden; a kept frame keeps nothing, since nothing was shown before.
+    void eachButtonShowsItsMutation() {
+        QFETCH(int, index);
+        const ButtonCase& c = kButtons[index];
+        forms::Form* form = OpenForm3();
+        QVERIFY(QTest::qWaitForWindowExposed(form));
+        ClickButton(form, c.button);
+
+        const Seen seen = SeenIn(form);
+        const QString description = c.description ? QString::fromUtf8(c.description) : kDarkGreenDescription;
+        QCOMPARE(seen.description, description);
+        QVERIFY(seen.description.startsWith(QString::fromUtf8(c.opening)));
+        QCOMPARE(seen.right, c.right ? StockPicture(form, c.right) : nullptr);
+        QCOMPARE(seen.middle, StockPicture(form, c.middle));
+        QCOMPARE(seen.left, StockPicture(form, c.left));
+        QCOMPARE(seen.rightShown, c.rightShown);
+        // The stock stays where it was, hidden.
+        QVERIFY(!Widget<QWidget>(form, c.middle)->isVisible());
+
+        // A second click on the same button changes nothing.
+        ClickButton(form, c.button);
+        QVERIFY(SeenIn(form) == seen);
+    }
+
+    void oliveThenDarkGreenThenIno() {
+        forms::Form* form = OpenForm3();
+        QVERIFY(QTest::qWaitForWindowExposed(form));
+        ClickButton(form, "Image2");
+        // The click only hands the stock pictures over: none of them is read or decoded by it.
+        for (const char* stock : {"Image17", "Image18", "Image19"})
+            QVERIFY2(!StockPicture(form, stock)->isDecoded(), stock);
+        QCOMPARE(Widget<forms::MemoBox>(form, "Text1")->text(), QString::fromUtf8(screens::kOliveDescription));
+        QCOMPARE(SeenIn(form).right, StockPicture(form, "Image17"));
+
+        ClickButton(form, "Image1");
+        Seen seen = SeenIn(form);
+        QVERIFY(!seen.rightShown);
+        QCOMPARE(seen.right, StockPicture(form, "Image17"));  // hidden, but still the olive picture
+        QCOMPARE(seen.middle, StockPicture(form, "Image16"));
+        QCOMPARE(seen.left, StockPicture(form, "Image32"));
+        QCOMPARE(seen.description, kDarkGreenDescription);
+
+        ClickButton(form, "Image3");
+        seen = SeenIn(form);
+        QVERIFY(seen.rightShown);
+        QCOMPARE(seen.right, StockPicture(form, "Image24"));
+        QCOMPARE(seen.middle, StockPicture(form, "Image26"));
+        QCOMPARE(seen.left, StockPicture(form, "Image25"));
+    }
+
+    void mottleThenDarkGreen() {
+        forms::Form* form = OpenForm3();
+        QVERIFY(QTest::qWaitForWindowExposed(form));
+        ClickButton(form, "Image6");
+        ClickButton(form, "Label6");
+        Seen seen = SeenIn(form);
+        QVERIFY(!seen.rightShown);
+        QCOMPARE(seen.right, StockPicture(form, "Image34"));
+        QCOMPARE(seen.middle, StockPicture(form, "Image94"));
+
+        ClickButton(form, "Image1");
+        seen = SeenIn(form);
+        QVERIFY(!seen.rightShown);
+        QCOMPARE(seen.right, StockPicture(form, "Image34"));
+        QCOMPARE(seen.middle, StockPicture(form, "Image16"));
+        QCOMPARE(seen.left, StockPicture(form, "Image32"));
+        QCOMPARE(seen.description, kDarkGreenDescription);
+    }
+
+    // The strip of a blank face beside its label, the pictures, the frames, the description, the title
+    // and the place of the hidden store take no click that changes anything.
+    void clicksOutsideTheButtonsDoNothing() {
+        forms::Form* form = OpenForm3();
+        QVERIFY(QTest::qWaitForWindowExposed(form));
+        ClickButton(form, "Image5");
+        const Seen before = SeenIn(form);
+
+        struct Place {
+            QPoint point;
+            const char* takenBy;  // the control under the point, or the inner area where none is
+        };
+        const QRect dominantLabel = Widget<QWidget>(form, "Label5")->geometry();
+        const QRect mottleLabel = Widget<QWidget>(form, "Label6")->geometry();
+        const Place places[] = {
+            {QPoint(dominantLabel.right() + 4, dominantLabel.center().y()), "Image9"},
+            {QPoint(mottleLabel.right() + 4, mottleLabel.center().y()), "Image52"},
+            {CentreOf(form, "Image13"), "Image13"},
+            {CentreOf(form, "Image14"), "Image14"},
+            {CentreOf(form, "Image15"), "Image15"},
+            {CentreOf(form, "Image12"), "Image12"},
+            {CentreOf(form, "Label2"), "Label2"},
+            {CentreOf(form, "Label1"), "Label1"},
+            {QPoint(11700 / 15, 300 / 15), "client"},  // over the stock of dark green pictures
+            {QPoint(60 / 15, 900 / 15), "client"},     // over the stock of mottle pictures
+        };
+        for (const Place& place : places) {
+            QCOMPARE(ClickAt(form, place.point), QString::fromUtf8(place.takenBy));
+            QVERIFY2(SeenIn(form) == before, place.takenBy);
+        }
+    }
+
+    void openingAgainKeepsTheStateAndClosingStartsAfresh() {
+        QPointer<forms::Form> form = OpenForm3();
+        QVERIFY(QTest::qWaitForWindowExposed(form));
+        ClickButton(form, "Label5");
+        const Seen seen = SeenIn(form);
+        QCOMPARE(OpenForm3(), form.data());
+        QVERIFY(SeenIn(form) == seen);
+
+        form->close();
+        QTRY_VERIFY(form.isNull());
+        forms::Form* fresh = OpenForm3();
+        QVERIFY(QTest::qWaitForWindowExposed(fresh));
+        const Seen first = SeenIn(fresh);
+        QCOMPARE(first.description, kGeneralDescription);
+        QVERIFY(!first.right);
+        QVERIFY(first.rightShown);
+    }
+};
+
+QTEST_MAIN(Form3WindowTest)
+#include "form3_window_test.moc"
