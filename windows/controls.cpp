@@ -13,6 +13,8 @@
 #include <QWheelEvent>
 #include <cmath>
 
+#include "windows/fonts.h"
+
 namespace forms {
 
 namespace {
@@ -107,18 +109,27 @@ void Label::setText(const QString& text) {
 
 QStringList LabelLines(const QString& caption, const QFont& font, int width) {
     const QFontMetricsF metrics(font);
+    const qreal space = metrics.horizontalAdvance(QLatin1Char(' '));
     QStringList lines;
     for (const QString& paragraph : WithLineSeparators(caption).split(QChar::LineSeparator)) {
         // A caption breaks at spaces only; a word wider than the label stands on a line of its own.
+        // Words are measured once each: letters never join across a space, so a line is as wide as its
+        // words and spaces. Only a line that ends within a pixel of the edge is measured whole.
         const QStringList words = paragraph.split(QLatin1Char(' '));
         QString line = words.first();
+        qreal lineWidth = metrics.horizontalAdvance(line);
         for (qsizetype i = 1; i < words.size(); ++i) {
+            const qreal wordWidth = metrics.horizontalAdvance(words[i]);
+            qreal candidateWidth = lineWidth + space + wordWidth;
             const QString candidate = line + QLatin1Char(' ') + words[i];
-            if (metrics.horizontalAdvance(candidate) <= width || line.trimmed().isEmpty()) {
+            if (std::abs(candidateWidth - width) <= 1.0) candidateWidth = metrics.horizontalAdvance(candidate);
+            if (candidateWidth <= width || line.trimmed().isEmpty()) {
                 line = candidate;
+                lineWidth = candidateWidth;
             } else {
                 lines << line;
                 line = words[i];
+                lineWidth = wordWidth;
             }
         }
         lines << line;
@@ -164,6 +175,7 @@ void Label::paintEvent(QPaintEvent*) {
     // Lines follow each other at the label font's own spacing, whatever the fallback font that draws
     // the Arabic letters would ask for; top-aligned, and lines that start below the label are left out.
     const QFontMetricsF metrics(font());
+    const qreal lineSpacing = LineSpacing(font());
     qreal top = 0;
     for (const QString& text : lines_) {
         if (top >= height()) break;
@@ -177,7 +189,7 @@ void Label::paintEvent(QPaintEvent*) {
         }
         layout.endLayout();
         layout.draw(&painter, QPointF(0, 0));
-        top += metrics.lineSpacing();
+        top += lineSpacing;
     }
 }
 

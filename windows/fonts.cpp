@@ -1,5 +1,6 @@
 #include "windows/fonts.h"
 
+#include <QFontMetricsF>
 #include <QStringList>
 #include <algorithm>
 #include <cmath>
@@ -15,19 +16,25 @@ struct Substitution {
 };
 
 // The legacy faces the layouts name, and what stands in for them. Latin letters come from the first
-// family; Arabic falls through to the Arabic family after it.
+// family; Arabic falls through to the Arabic family after it. The legacy sans faces drew Arabic with
+// the system's compact naskh letters; Noto Naskh Arabic UI is the installed face closest to them in
+// width, so captions wrap where they were designed to.
 // clang-format off
 constexpr Substitution kSubstitutions[] = {
     {"Traditional Arabic",      "Amiri"},
-    {"MS Sans Serif",           "Liberation Sans,Noto Sans Arabic UI"},
-    {"Microsoft Sans Serif",    "Liberation Sans,Noto Sans Arabic UI"},
-    {"Arial",                   "Liberation Sans,Noto Sans Arabic UI"},
-    {"@Arial Unicode MS",       "Liberation Sans,Noto Sans Arabic UI"},
+    {"MS Sans Serif",           "Liberation Sans,Noto Naskh Arabic UI"},
+    {"Microsoft Sans Serif",    "Liberation Sans,Noto Naskh Arabic UI"},
+    {"Arial",                   "Liberation Sans,Noto Naskh Arabic UI"},
+    {"@Arial Unicode MS",       "Liberation Sans,Noto Naskh Arabic UI"},
     {"Simplified Arabic",       "Noto Naskh Arabic UI,Liberation Sans"},
     {"Simplified Arabic Fixed", "Noto Naskh Arabic UI,Liberation Mono"},
 };
 // clang-format on
-constexpr const char* kFallbackFamilies = "Liberation Sans,Noto Sans Arabic UI";
+constexpr const char* kFallbackFamilies = "Liberation Sans,Noto Naskh Arabic UI";
+
+// Amiri keeps room above and below each line for stacked vowel marks, which the program's texts do
+// not use; "Traditional Arabic" lines stood closer, so paragraphs in that face fit their labels.
+constexpr double kAmiriLineSpacing = 1.36;  // times the pixel size
 
 // The windows were laid out for 96 dots per inch: controls are placed in pixels (15 twips each), so
 // fonts are sized in pixels too, at 96 dpi, or text would outgrow its controls on another screen.
@@ -46,6 +53,12 @@ QFont LegacyFont(const FontSpec& spec) {
     font.setBold(spec.bold);
     font.setStyleStrategy(QFont::PreferAntialias);
     return font;
+}
+
+qreal LineSpacing(const QFont& font) {
+    if (!font.families().isEmpty() && font.families().front() == QLatin1String("Amiri") && font.pixelSize() > 0)
+        return font.pixelSize() * kAmiriLineSpacing;
+    return QFontMetricsF(font).lineSpacing();
 }
 
 QFont DefaultFont() {

@@ -9,6 +9,8 @@ namespace forms {
 
 // The installed families standing in for a legacy face, Arabic fallback included.
 QFont LegacyFont(const FontSpec& spec);
+// The distance from one line of a caption to the next in that font.
+qreal LineSpacing(const QFont& font);
 // The font of every control whose layout names none.
 QFont DefaultFont();
 

@@ -3,9 +3,12 @@
 #include <QFile>
 #include <QHash>
 #include <QImageReader>
+#include <QPaintDevice>
 #include <QPixmap>
 #include <QSvgRenderer>
 #include <QWeakPointer>
+#include <algorithm>
+#include <list>
 #include <optional>
 
 namespace forms {
@@ -13,18 +16,49 @@ namespace forms {
 struct Picture::Data {
     std::optional<QPixmap> pixmap;
     std::unique_ptr<QSvgRenderer> svg;
+    QPixmap svgDrawn;  // the metafile drawn at the size it was last shown at
     bool decoded = false;
     std::optional<QSize> size;
 };
 
 namespace {
+
 bool IsVector(const QString& path) { return path.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive); }
+
+// Decoded bitmaps are kept up to this many bytes for the whole program; past it the picture drawn
+// longest ago gives up its pixels and decodes again when it is next drawn. A slide show through a
+// hundred photographs then holds a few dozen of them, not all.
+constexpr qint64 kDecodedBudget = 48ll * 1024 * 1024;
+
+struct DecodedPictures {
+    std::list<const Picture*> order;  // most recently drawn first
+    QHash<const Picture*, std::list<const Picture*>::iterator> places;
+    qint64 bytes = 0;
+};
+
+DecodedPictures& Decoded() {
+    static DecodedPictures decoded;
+    return decoded;
+}
+
+qint64 BytesOf(const QPixmap& pixmap) {
+    return static_cast<qint64>(pixmap.width()) * pixmap.height() * std::max(1, pixmap.depth() / 8);
+}
+
 }  // namespace
 
 QString PictureResourcePath(const QString& assetPath) { return QStringLiteral(":/pictures/") + assetPath; }
 
 Picture::Picture(QString assetPath) : path_(std::move(assetPath)) {}
-Picture::~Picture() = default;
+
+Picture::~Picture() {
+    DecodedPictures& decoded = Decoded();
+    if (auto place = decoded.places.find(this); place != decoded.places.end()) {
+        decoded.order.erase(*place);
+        decoded.places.erase(place);
+        if (data_ && data_->pixmap) decoded.bytes -= BytesOf(*data_->pixmap);
+    }
+}
 
 bool Picture::exists() const { return QFile::exists(PictureResourcePath(path_)); }
 
@@ -34,8 +68,11 @@ QSize Picture::size() const {
         QSize size;
         if (exists()) {
             if (IsVector(path_)) {
-                QSvgRenderer renderer(PictureResourcePath(path_));
-                size = renderer.defaultSize();
+                // A metafile's size is in its header too, but reading that means reading it: the
+                // renderer is kept for the first draw.
+                auto renderer = std::make_unique<QSvgRenderer>(PictureResourcePath(path_));
+                size = renderer->defaultSize();
+                if (renderer->isValid()) data_->svg = std::move(renderer);
             } else {
                 // Reads the header only: the pixels are decoded when the picture is first drawn.
                 QImageReader reader(PictureResourcePath(path_));
@@ -49,22 +86,63 @@ QSize Picture::size() const {
 
 bool Picture::isDecoded() const { return data_ && data_->decoded; }
 
+void Picture::keepDecoded(qint64 bytes) const {
+    DecodedPictures& decoded = Decoded();
+    decoded.order.push_front(this);
+    decoded.places.insert(this, decoded.order.begin());
+    decoded.bytes += bytes;
+    while (decoded.bytes > kDecodedBudget && decoded.order.size() > 1) {
+        const Picture* oldest = decoded.order.back();
+        decoded.order.pop_back();
+        decoded.places.remove(oldest);
+        if (oldest->data_ && oldest->data_->pixmap) {
+            decoded.bytes -= BytesOf(*oldest->data_->pixmap);
+            oldest->data_->pixmap.reset();
+            oldest->data_->decoded = false;
+        }
+    }
+}
+
+void Picture::touch() const {
+    DecodedPictures& decoded = Decoded();
+    auto place = decoded.places.find(this);
+    if (place == decoded.places.end() || *place == decoded.order.begin()) return;
+    decoded.order.splice(decoded.order.begin(), decoded.order, *place);
+}
+
 void Picture::draw(QPainter& painter, const QRect& target) const {
     if (!data_) data_ = std::make_unique<Data>();
     if (!data_->decoded) {
         data_->decoded = true;
-        if (exists()) {
-            if (IsVector(path_)) {
+        if (IsVector(path_)) {
+            if (!data_->svg && exists()) {
                 auto renderer = std::make_unique<QSvgRenderer>(PictureResourcePath(path_));
                 if (renderer->isValid()) data_->svg = std::move(renderer);
-            } else {
-                QPixmap pixmap(PictureResourcePath(path_));
-                if (!pixmap.isNull()) data_->pixmap = std::move(pixmap);
+            }
+        } else if (exists()) {
+            QPixmap pixmap(PictureResourcePath(path_));
+            if (!pixmap.isNull()) {
+                data_->pixmap = std::move(pixmap);
+                keepDecoded(BytesOf(*data_->pixmap));
             }
         }
+    } else if (data_->pixmap) {
+        touch();
     }
     if (data_->svg) {
-        data_->svg->render(&painter, QRectF(target));
+        // Drawn once at the size it is shown at, then copied: a metafile of many paths is slow to draw
+        // on every paint.
+        const qreal ratio = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
+        const QSize pixels = (QSizeF(target.size()) * ratio).toSize();
+        if (data_->svgDrawn.size() != pixels && !pixels.isEmpty()) {
+            data_->svgDrawn = QPixmap(pixels);
+            data_->svgDrawn.fill(Qt::transparent);
+            QPainter drawn(&data_->svgDrawn);
+            drawn.setRenderHint(QPainter::Antialiasing);
+            data_->svg->render(&drawn, QRectF(QPointF(0, 0), QSizeF(pixels)));
+            data_->svgDrawn.setDevicePixelRatio(ratio);
+        }
+        painter.drawPixmap(target.topLeft(), data_->svgDrawn);
     } else if (data_->pixmap) {
         painter.setRenderHint(QPainter::SmoothPixmapTransform, target.size() != data_->pixmap->size());
         painter.drawPixmap(target, *data_->pixmap);

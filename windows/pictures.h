@@ -21,6 +21,8 @@ public:
     bool isDecoded() const;
 
 private:
+    void keepDecoded(qint64 bytes) const;  // counts the pixels against the program's budget
+    void touch() const;                    // drawn again: the last to give up its pixels
     struct Data;
     QString path_;
     mutable std::unique_ptr<Data> data_;
