@@ -3,12 +3,12 @@
 #include <QApplication>
 #include <QStyleFactory>
 
-#include "windows/fonts.h"
-#include "windows/layouts.h"
-#include "windows/registry.h"
 #include "catalogue/windows.h"
 #include "mating/windows.h"
 #include "screens/windows.h"
+#include "windows/fonts.h"
+#include "windows/layouts.h"
+#include "windows/registry.h"
 
 namespace {
 
@@ -29,7 +29,9 @@ constexpr ProgramWindow kProgramWindows[] = {
     {forms::FormId::Form2, &AttachForm2},
     {forms::FormId::Form4, &AttachForm4},
     {forms::FormId::Form8, &AttachForm8},
+    {forms::FormId::Form10, &AttachForm10},
     {forms::FormId::Form13, &AttachForm13},
+    {forms::FormId::Form21, &AttachForm21},
 };
 
 const ProgramWindow* FindProgramWindow(forms::FormId id) {

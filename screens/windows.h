@@ -8,3 +8,7 @@ class Form;
 
 // The main window: its menu and its start sound.
 void AttachForm2(forms::Form& form);
+// The important combinations pager.
+void AttachForm10(forms::Form& form);
+// The expected accuracy window and its previews.
+void AttachForm21(forms::Form& form);
