@@ -3,12 +3,12 @@
 #include <QApplication>
 #include <QStyleFactory>
 
-#include "catalogue/windows.h"
-#include "mating/windows.h"
-#include "screens/windows.h"
 #include "windows/fonts.h"
 #include "windows/layouts.h"
 #include "windows/registry.h"
+#include "catalogue/windows.h"
+#include "mating/windows.h"
+#include "screens/windows.h"
 
 namespace {
 
