@@ -122,7 +122,9 @@ int main(int argc, char** argv) {
     assets::PainterRegistry registry;
     assets::RegisterForm1Pictures(registry);
     assets::RegisterForm2Pictures(registry);
+    assets::RegisterForm10Pictures(registry);
     assets::RegisterForm13Pictures(registry);
+    assets::RegisterForm21Pictures(registry);
     assets::RegisterScreenshotPaths(registry);
 
     QStringList missing;

@@ -47,7 +47,9 @@ inline const QString kIconPath = QStringLiteral("program.ico");
 // One file of painters per window.
 void RegisterForm1Pictures(PainterRegistry& registry);
 void RegisterForm2Pictures(PainterRegistry& registry);
+void RegisterForm10Pictures(PainterRegistry& registry);
 void RegisterForm13Pictures(PainterRegistry& registry);
+void RegisterForm21Pictures(PainterRegistry& registry);
 // The pictures that tools/make_screenshots makes (screenshot_paths.cpp).
 void RegisterScreenshotPaths(PainterRegistry& registry);
 
