@@ -31,7 +31,7 @@ struct Pairing {
 struct MatingPicture {
     std::string_view path;  // below assets/pictures
     ChickList list;
-    int stepCount;                // 1, or 2 where the chicks of the first step lead to the second
+    int stepCount;  // 1, or 2 where the chicks of the first step lead to the second
     std::array<Pairing, 2> steps;
 };
 
