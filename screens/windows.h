@@ -8,9 +8,10 @@ class Form;
 
 // The main window: its menu and its start sound.
 void AttachForm2(forms::Form& form);
-
 // The mutation pictures window: its twelve mutation buttons.
 void AttachForm3(forms::Form& form);
+// The important combinations pager.
+void AttachForm10(forms::Form& form);
 // The picture studio: stepping through its photographs and the slide show with music.
 void AttachForm14(forms::Form& form);
 // The help window: its pages and the worked example's button.
@@ -23,3 +24,6 @@ void AttachForm18(forms::Form& form);
 // the dictionary and to each other. The notation window and the symbol chart only show their layouts.
 void AttachForm19(forms::Form& form);
 void AttachForm20(forms::Form& form);
+// The expected accuracy window and its previews.
+void AttachForm21(forms::Form& form);
+

@@ -48,20 +48,22 @@ inline const QString kIconPath = QStringLiteral("program.ico");
 void RegisterForm1Pictures(PainterRegistry& registry);
 void RegisterForm2Pictures(PainterRegistry& registry);
 void RegisterForm3Pictures(PainterRegistry& registry);
-void RegisterForm13Pictures(PainterRegistry& registry);
 void RegisterForm5Pictures(PainterRegistry& registry);
 // The code reference windows: Form6, Form19 and Form22.
 void RegisterForm7Pictures(PainterRegistry& registry);
 void RegisterForm9Pictures(PainterRegistry& registry);
+// The comparison of colours and mutations and the two classification screens (compare_pictures.cpp).
+void RegisterForm10Pictures(PainterRegistry& registry);
 void RegisterForm11Pictures(PainterRegistry& registry);
+void RegisterForm13Pictures(PainterRegistry& registry);
 void RegisterForm14Pictures(PainterRegistry& registry);
 void RegisterForm15Pictures(PainterRegistry& registry);
 void RegisterForm16Pictures(PainterRegistry& registry);
 void RegisterForm17Pictures(PainterRegistry& registry);
 void RegisterForm18Pictures(PainterRegistry& registry);
+void RegisterForm21Pictures(PainterRegistry& registry);
 void RegisterForm23Pictures(PainterRegistry& registry);
 void RegisterCodeReferencePictures(PainterRegistry& registry);
-// The comparison of colours and mutations and the two classification screens (compare_pictures.cpp).
 // The pictures that tools/make_screenshots makes (screenshot_paths.cpp).
 void RegisterScreenshotPaths(PainterRegistry& registry);
 

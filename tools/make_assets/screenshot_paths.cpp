@@ -23,6 +23,11 @@ void RegisterScreenshotPaths(PainterRegistry& registry) {
         "Form16/Image16.png",
         "Form16/Image17.png",
         "Form16/Image18.png",
+        // The expected accuracy window's calculator grids (accuracy_shots.cpp).
+        "Form21/Image2.png",
+        "Form21/Image4.png",
+        "Form21/Image6.png",
+        "Form21/Image8.png",
         "Form24/Image1.png",
         "Form24/Image19.png",
     };

@@ -74,6 +74,7 @@ int main(int argc, char** argv) {
 
     QList<shots::Shot> all;
     shots::AddHelpShots(all);
+    shots::AddAccuracyShots(all);
 
     bool ok = true;
     int made = 0;

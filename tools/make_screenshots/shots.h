@@ -27,5 +27,6 @@ QImage Fit(const QImage& image, QSize size);
 
 // One file of shots per window that shows others.
 void AddHelpShots(QList<Shot>& shots);
+void AddAccuracyShots(QList<Shot>& shots);
 
 }  // namespace shots
