@@ -29,6 +29,7 @@ constexpr ProgramWindow kProgramWindows[] = {
     {forms::FormId::Form2, &AttachForm2},
     {forms::FormId::Form4, &AttachForm4},
     {forms::FormId::Form8, &AttachForm8},
+    {forms::FormId::Form12, &AttachForm12},
     {forms::FormId::Form13, &AttachForm13},
 };
 

@@ -8,3 +8,6 @@ class Form;
 
 // The main window: its menu and its start sound.
 void AttachForm2(forms::Form& form);
+
+// The chick strip: the arrows, the mouse moves over them and the automatic scroll.
+void AttachForm12(forms::Form& form);

@@ -6,7 +6,7 @@ namespace {
 // One row per window whose layout is built.
 constexpr LayoutEntry kLayouts[] = {
     {FormId::Form1, &kForm1Layout}, {FormId::Form2, &kForm2Layout},   {FormId::Form4, &kForm4Layout},
-    {FormId::Form8, &kForm8Layout}, {FormId::Form13, &kForm13Layout},
+    {FormId::Form8, &kForm8Layout}, {FormId::Form12, &kForm12Layout}, {FormId::Form13, &kForm13Layout},
 };
 }  // namespace
 
