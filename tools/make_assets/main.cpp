@@ -122,6 +122,7 @@ int main(int argc, char** argv) {
     assets::PainterRegistry registry;
     assets::RegisterForm1Pictures(registry);
     assets::RegisterForm2Pictures(registry);
+    assets::RegisterForm12Pictures(registry);
     assets::RegisterForm13Pictures(registry);
     assets::RegisterScreenshotPaths(registry);
 

@@ -47,6 +47,7 @@ inline const QString kIconPath = QStringLiteral("program.ico");
 // One file of painters per window.
 void RegisterForm1Pictures(PainterRegistry& registry);
 void RegisterForm2Pictures(PainterRegistry& registry);
+void RegisterForm12Pictures(PainterRegistry& registry);
 void RegisterForm13Pictures(PainterRegistry& registry);
 // The pictures that tools/make_screenshots makes (screenshot_paths.cpp).
 void RegisterScreenshotPaths(PainterRegistry& registry);

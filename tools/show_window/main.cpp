@@ -1,11 +1,13 @@
 // Developer's tool: opens windows of the program as the user would and, on request, photographs the
 // screen, so that layouts can be looked at under a real X server.
 //
-//   show_window [--cock N] [--hen N] [--compute] [--grid] [--menu NAME] [--shot FILE] [--after MS] FORM...
+//   show_window [--cock N] [--hen N] [--compute] [--grid] [--menu NAME] [--strip-ticks N] [--strip-play]
+//               [--shot FILE] [--after MS] FORM...
 //
 // FORM is a window number (1 for the calculator). --cock/--hen choose list positions in the
 // calculator, --compute presses its compute picture, --grid shows its grid panel, --menu drops down
-// the main window's menu of that name.
+// the main window's menu of that name, --strip-ticks scrolls the chick strip by that many timer ticks
+// and --strip-play presses its slide-show picture.
 
 #include <QAction>
 #include <QApplication>
@@ -40,8 +42,8 @@ int main(int argc, char** argv) {
 
     QString shot, menu;
     int after = 1500;
-    int cock = -1, hen = -1;
-    bool compute = false, grid = false;
+    int cock = -1, hen = -1, stripTicks = 0;
+    bool compute = false, grid = false, stripPlay = false;
     QList<int> windows;
     const QStringList args = QCoreApplication::arguments();
     for (int i = 1; i < args.size(); ++i) {
@@ -58,6 +60,10 @@ int main(int argc, char** argv) {
             compute = true;
         else if (arg == "--grid")
             grid = true;
+        else if (arg == "--strip-play")
+            stripPlay = true;
+        else if (arg == "--strip-ticks" && i + 1 < args.size())
+            stripTicks = args[++i].toInt();
         else if (arg == "--menu" && i + 1 < args.size())
             menu = args[++i];
         else
@@ -77,6 +83,12 @@ int main(int argc, char** argv) {
             if (auto* label = calculator->control<forms::Label>(QStringLiteral("Label22"))) Q_EMIT label->clicked();
         }
         if (windows.contains(1)) registry.open(forms::FormId::Form1);
+    }
+    if (forms::Form* strip = registry.find(forms::FormId::Form12)) {
+        if (auto* timer = strip->control<forms::Timer>(QStringLiteral("Timer1")))
+            for (int tick = 0; tick < stripTicks; ++tick) timer->fireForTest();
+        if (auto* play = strip->control<forms::Image>(QStringLiteral("Image33")); play && stripPlay)
+            Q_EMIT play->clicked();
     }
     if (forms::Form* main = registry.find(forms::FormId::Form2); main && !menu.isEmpty()) {
         if (QAction* action = main->menuItem(menu)) {
