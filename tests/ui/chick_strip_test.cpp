@@ -230,7 +230,9 @@ private Q_SLOTS:
         const Strip s = OpenStrip();
         QVERIFY(QTest::qWaitForWindowExposed(s.form));
         s.clickAt(kPlayLeft, kPlayTop);
-        QTest::qWait(20);
+        // Halfway through a countdown, well clear of a tick.
+        for (int wait = 0; wait < 400 && !(s.timer->remainingTime() >= 10 && s.timer->remainingTime() <= 40); ++wait)
+            QTest::qWait(2);
         const int before = s.timer->remainingTime();
         s.clickAt(kPlayLeft, kPlayTop);
         const int after = s.timer->remainingTime();
