@@ -36,6 +36,7 @@ constexpr ProgramWindow kProgramWindows[] = {
     {forms::FormId::Form9},
     {forms::FormId::Form10, &AttachForm10},
     {forms::FormId::Form11},
+    {forms::FormId::Form12, &AttachForm12},
     {forms::FormId::Form13, &AttachForm13},
     {forms::FormId::Form14, &AttachForm14},
     {forms::FormId::Form15},

@@ -12,6 +12,8 @@ void AttachForm2(forms::Form& form);
 void AttachForm3(forms::Form& form);
 // The important combinations pager.
 void AttachForm10(forms::Form& form);
+// The chick strip: the arrows, the mouse moves over them and the automatic scroll.
+void AttachForm12(forms::Form& form);
 // The picture studio: stepping through its photographs and the slide show with music.
 void AttachForm14(forms::Form& form);
 // The help window: its pages and the worked example's button.

@@ -17,6 +17,7 @@ constexpr LayoutEntry kLayouts[] = {
     {FormId::Form9, &kForm9Layout},
     {FormId::Form10, &kForm10Layout},
     {FormId::Form11, &kForm11Layout},
+    {FormId::Form12, &kForm12Layout},
     {FormId::Form13, &kForm13Layout},
     {FormId::Form14, &kForm14Layout},
     {FormId::Form15, &kForm15Layout},

@@ -15,6 +15,7 @@ namespace {
 // Where the feet grip the perch: the point the bird leans and turns about.
 const QPointF kFeet(48, 79);
 const QPointF kNeck(40, 33);
+constexpr double kChickTail = 0.8;  // of an adult's tail length
 
 QPointF Cubic(QPointF p0, QPointF p1, QPointF p2, QPointF p3, double t) {
     const double u = 1 - t;
@@ -140,7 +141,8 @@ void FillRadial(QPainter& painter, const QPainterPath& area, QPointF centre, dou
     painter.fillPath(area, brush);
 }
 
-void DrawTail(QPainter& painter, const Plumage& plumage) {
+// lengthFactor shortens the feathers toward their bases (a young bird's tail).
+void DrawTail(QPainter& painter, const Plumage& plumage, double lengthFactor = 1.0) {
     // Three overlapping tail feathers fanning slightly, the outer ones shorter.
     const struct {
         QPointF base, tip;
@@ -150,7 +152,9 @@ void DrawTail(QPainter& painter, const Plumage& plumage) {
         {{53, 71}, {66.5, 97.5}, 4.6},
         {{54, 70}, {70.5, 97}, 5.0},
     };
-    for (const auto& f : feathers) {
+    for (const auto& feather : feathers) {
+        auto f = feather;
+        if (lengthFactor != 1.0) f.tip = f.base + (f.tip - f.base) * lengthFactor;
         const QPointF axis = f.tip - f.base;
         const double length = std::hypot(axis.x(), axis.y());
         const QPointF n(-axis.y() / length, axis.x() / length);
@@ -273,6 +277,38 @@ void DrawCollar(QPainter& painter, const Plumage& plumage, const QTransform& hea
     band(plumage.collarBelow, 15.2, 3.0);
     band(plumage.collar, 12.8, 2.2);
     painter.restore();
+QPainterPath UpperBeakPath() {
+    QPainterPath upper;
+    upper.moveTo(29.5, 15.6);
+    upper.cubicTo(22, 13.2, 15.4, 18.8, 15.7, 27.4);
+    upper.cubicTo(15.9, 31, 17, 33.6, 19.1, 35.2);
+    upper.cubicTo(18.8, 32.6, 20.1, 30.6, 23.2, 30.0);
+    upper.lineTo(29.8, 30.8);
+    upper.closeSubpath();
+    return upper;
+}
+
+// A fledgling's colours: the same bird, duller and softer, with a paler, smaller face.
+Plumage ChickLook(const Plumage& adult) {
+    Plumage p = adult;
+    for (QColor* c : {&p.body, &p.breast, &p.wing, &p.wingEdge, &p.flight, &p.rump, &p.tail, &p.tailTip, &p.crown})
+        *c = Shade(Desaturate(*c, 0.28), 0.95);
+    p.mask = Desaturate(Mix(adult.mask, p.body, 0.18), 0.18);
+    p.maskFade = Desaturate(Mix(adult.maskFade, p.body, 0.35), 0.2);
+    p.clear = Desaturate(adult.clear, 0.15);
+    p.eyeRing = Mix(adult.eyeRing, Hex("#d8d4cc"), 0.35);
+    p.bodyScallops = adult.bodyScallops * 0.6;
+    return p;
+// The dark smudge young birds carry at the base of the upper mandible, fading toward the tip.
+void DrawChickBeakSmudge(QPainter& painter) {
+    const QPainterPath upper = UpperBeakPath();
+    QRadialGradient smudge(QPointF(29, 19.5), 14);
+    smudge.setColorAt(0, QColor(28, 20, 18, 245));
+    smudge.setColorAt(0.5, QColor(28, 20, 18, 215));
+    smudge.setColorAt(0.8, QColor(28, 20, 18, 90));
+    smudge.setColorAt(1, QColor(28, 20, 18, 0));
+    painter.setPen(Qt::NoPen);
+    painter.fillPath(upper, smudge);
 }
 
 void DrawHeadDetails(QPainter& painter, const Plumage& plumage) {
@@ -289,13 +325,7 @@ void DrawHeadDetails(QPainter& painter, const Plumage& plumage) {
     painter.setBrush(lowerFill);
     painter.drawPath(lower);
 
-    QPainterPath upper;
-    upper.moveTo(29.5, 15.6);
-    upper.cubicTo(22, 13.2, 15.4, 18.8, 15.7, 27.4);
-    upper.cubicTo(15.9, 31, 17, 33.6, 19.1, 35.2);
-    upper.cubicTo(18.8, 32.6, 20.1, 30.6, 23.2, 30.0);
-    upper.lineTo(29.8, 30.8);
-    upper.closeSubpath();
+    const QPainterPath upper = UpperBeakPath();
     QLinearGradient upperFill(QPointF(18, 15), QPointF(27, 31));
     upperFill.setColorAt(0, Shade(plumage.beak, 1.18));
     upperFill.setColorAt(0.45, plumage.beak);
@@ -402,8 +432,10 @@ void DrawPerch(QPainter& painter, QPointF from, QPointF to, double thickness, st
     painter.restore();
 }
 
-void DrawLovebird(QPainter& painter, const Plumage& plumage, const QRectF& target, const BirdPose& pose,
+void DrawLovebird(QPainter& painter, const Plumage& given, const QRectF& target, const BirdPose& pose,
                   const QRectF& view) {
+    const Plumage chickLook = pose.chick ? ChickLook(given) : Plumage{};
+    const Plumage& plumage = pose.chick ? chickLook : given;
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, true);
     const double fit = std::min(target.width() / view.width(), target.height() / view.height());
@@ -420,13 +452,14 @@ void DrawLovebird(QPainter& painter, const Plumage& plumage, const QRectF& targe
     QTransform head;
     head.translate(kNeck.x(), kNeck.y());
     head.rotate(pose.headTilt);
+    if (pose.chick) head.scale(1.1, 1.1);
     head.translate(-kNeck.x(), -kNeck.y());
 
     Rng rng(pose.seed);
     const Patches patches = MakePatches(plumage, rng);
 
     painter.setTransform(bird * scene);
-    if (pose.layer != BirdPose::Layer::AllButTail) DrawTail(painter, plumage);
+    if (pose.layer != BirdPose::Layer::AllButTail) DrawTail(painter, plumage, pose.chick ? kChickTail : 1.0);
     if (pose.layer == BirdPose::Layer::TailOnly) {
         painter.restore();
         return;
@@ -492,6 +525,7 @@ void DrawLovebird(QPainter& painter, const Plumage& plumage, const QRectF& targe
 
     painter.setTransform(head * bird * scene);
     DrawHeadDetails(painter, plumage);
+    if (pose.chick) DrawChickBeakSmudge(painter);
     painter.setTransform(bird * scene);
     if (pose.feet) DrawFeet(painter, plumage);
     painter.restore();

@@ -52,6 +52,9 @@ struct BirdPose {
     double perchTilt = 0;    // degrees
     double headTilt = 0;     // degrees, about the neck
     std::uint64_t seed = 1;  // pied patches and perch bark
+    // A young bird out of the nest: duller colours, a bigger head, a shorter tail and a dark smudge at
+    // the base of the beak.
+    bool chick = false;
     // A caller that draws its own branch draws the tail first, then the branch, then the rest.
     enum class Layer { Whole, TailOnly, AllButTail };
     Layer layer = Layer::Whole;

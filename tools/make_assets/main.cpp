@@ -128,6 +128,7 @@ int main(int argc, char** argv) {
     assets::RegisterForm9Pictures(registry);
     assets::RegisterForm10Pictures(registry);
     assets::RegisterForm11Pictures(registry);
+    assets::RegisterForm12Pictures(registry);
     assets::RegisterForm13Pictures(registry);
     assets::RegisterForm14Pictures(registry);
     assets::RegisterForm15Pictures(registry);

@@ -55,6 +55,7 @@ void RegisterForm9Pictures(PainterRegistry& registry);
 // The comparison of colours and mutations and the two classification screens (compare_pictures.cpp).
 void RegisterForm10Pictures(PainterRegistry& registry);
 void RegisterForm11Pictures(PainterRegistry& registry);
+void RegisterForm12Pictures(PainterRegistry& registry);
 void RegisterForm13Pictures(PainterRegistry& registry);
 void RegisterForm14Pictures(PainterRegistry& registry);
 void RegisterForm15Pictures(PainterRegistry& registry);

@@ -9,6 +9,13 @@
 // the main window's menu of that name, --page turns the help window to that page, --studio steps the
 // picture studio N times with its ">>", --click clicks the control of that name in the last window
 // named, as often and in the order given.
+//   show_window [--cock N] [--hen N] [--compute] [--grid] [--menu NAME] [--strip-ticks N] [--strip-play]
+//               [--shot FILE] [--after MS] FORM...
+//
+// FORM is a window number (1 for the calculator). --cock/--hen choose list positions in the
+// calculator, --compute presses its compute picture, --grid shows its grid panel, --menu drops down
+// the main window's menu of that name, --strip-ticks scrolls the chick strip by that many timer ticks
+// and --strip-play presses its slide-show picture.
 
 #include <QAction>
 #include <QApplication>
@@ -47,6 +54,8 @@ int main(int argc, char** argv) {
     int cock = -1, hen = -1, page = -1, studioSteps = 0;
     QStringList clicks;
     bool compute = false, grid = false;
+    int cock = -1, hen = -1, stripTicks = 0;
+    bool compute = false, grid = false, stripPlay = false;
     QList<int> windows;
     const QStringList args = QCoreApplication::arguments();
     for (int i = 1; i < args.size(); ++i) {
@@ -63,6 +72,10 @@ int main(int argc, char** argv) {
             compute = true;
         else if (arg == "--grid")
             grid = true;
+        else if (arg == "--strip-play")
+            stripPlay = true;
+        else if (arg == "--strip-ticks" && i + 1 < args.size())
+            stripTicks = args[++i].toInt();
         else if (arg == "--menu" && i + 1 < args.size())
             menu = args[++i];
         else if (arg == "--page" && i + 1 < args.size())
@@ -89,13 +102,13 @@ int main(int argc, char** argv) {
         }
         if (windows.contains(1)) registry.open(forms::FormId::Form1);
     }
+    if (forms::Form* strip = registry.find(forms::FormId::Form12)) {
+    if (forms::Form* studio = registry.find(forms::FormId::Form14)) {
     if (forms::Form* help = registry.find(forms::FormId::Form16); help && page >= 0) {
         if (auto* bar = help->control<forms::HScrollBar>(QStringLiteral("HScroll1"))) bar->setValue(page);
     }
-    if (forms::Form* studio = registry.find(forms::FormId::Form14)) {
         if (auto* next = studio->control<forms::Label>(QStringLiteral("Label1")))
             for (int step = 0; step < studioSteps; ++step) Q_EMIT next->clicked();
-    }
     if (!windows.isEmpty() && windows.last() >= 1 && windows.last() <= forms::kFormCount) {
         if (forms::Form* last = registry.find(static_cast<forms::FormId>(windows.last()))) {
             for (const QString& name : clicks) {
@@ -114,6 +127,10 @@ int main(int argc, char** argv) {
                 QCoreApplication::sendEvent(target, &release);
             }
         }
+        if (auto* timer = strip->control<forms::Timer>(QStringLiteral("Timer1")))
+            for (int tick = 0; tick < stripTicks; ++tick) timer->fireForTest();
+        if (auto* play = strip->control<forms::Image>(QStringLiteral("Image33")); play && stripPlay)
+            Q_EMIT play->clicked();
     }
     if (forms::Form* main = registry.find(forms::FormId::Form2); main && !menu.isEmpty()) {
         if (QAction* action = main->menuItem(menu)) {
