@@ -277,6 +277,8 @@ void DrawCollar(QPainter& painter, const Plumage& plumage, const QTransform& hea
     band(plumage.collarBelow, 15.2, 3.0);
     band(plumage.collar, 12.8, 2.2);
     painter.restore();
+}
+
 QPainterPath UpperBeakPath() {
     QPainterPath upper;
     upper.moveTo(29.5, 15.6);
@@ -299,6 +301,8 @@ Plumage ChickLook(const Plumage& adult) {
     p.eyeRing = Mix(adult.eyeRing, Hex("#d8d4cc"), 0.35);
     p.bodyScallops = adult.bodyScallops * 0.6;
     return p;
+}
+
 // The dark smudge young birds carry at the base of the upper mandible, fading toward the tip.
 void DrawChickBeakSmudge(QPainter& painter) {
     const QPainterPath upper = UpperBeakPath();

@@ -2,20 +2,14 @@
 // screen, so that layouts can be looked at under a real X server.
 //
 //   show_window [--cock N] [--hen N] [--compute] [--grid] [--menu NAME] [--page N] [--studio N]
-//               [--click NAME]... [--shot FILE] [--after MS] FORM...
+//               [--strip-ticks N] [--strip-play] [--click NAME]... [--shot FILE] [--after MS] FORM...
 //
 // FORM is a window number (1 for the calculator). --cock/--hen choose list positions in the
 // calculator, --compute presses its compute picture, --grid shows its grid panel, --menu drops down
 // the main window's menu of that name, --page turns the help window to that page, --studio steps the
-// picture studio N times with its ">>", --click clicks the control of that name in the last window
-// named, as often and in the order given.
-//   show_window [--cock N] [--hen N] [--compute] [--grid] [--menu NAME] [--strip-ticks N] [--strip-play]
-//               [--shot FILE] [--after MS] FORM...
-//
-// FORM is a window number (1 for the calculator). --cock/--hen choose list positions in the
-// calculator, --compute presses its compute picture, --grid shows its grid panel, --menu drops down
-// the main window's menu of that name, --strip-ticks scrolls the chick strip by that many timer ticks
-// and --strip-play presses its slide-show picture.
+// picture studio N times with its ">>", --strip-ticks scrolls the chick strip by that many timer ticks
+// and --strip-play presses its slide-show picture, --click clicks the control of that name in the last
+// window named, as often and in the order given.
 
 #include <QAction>
 #include <QApplication>
@@ -51,10 +45,8 @@ int main(int argc, char** argv) {
 
     QString shot, menu;
     int after = 1500;
-    int cock = -1, hen = -1, page = -1, studioSteps = 0;
+    int cock = -1, hen = -1, page = -1, studioSteps = 0, stripTicks = 0;
     QStringList clicks;
-    bool compute = false, grid = false;
-    int cock = -1, hen = -1, stripTicks = 0;
     bool compute = false, grid = false, stripPlay = false;
     QList<int> windows;
     const QStringList args = QCoreApplication::arguments();
@@ -102,13 +94,13 @@ int main(int argc, char** argv) {
         }
         if (windows.contains(1)) registry.open(forms::FormId::Form1);
     }
-    if (forms::Form* strip = registry.find(forms::FormId::Form12)) {
-    if (forms::Form* studio = registry.find(forms::FormId::Form14)) {
     if (forms::Form* help = registry.find(forms::FormId::Form16); help && page >= 0) {
         if (auto* bar = help->control<forms::HScrollBar>(QStringLiteral("HScroll1"))) bar->setValue(page);
     }
+    if (forms::Form* studio = registry.find(forms::FormId::Form14)) {
         if (auto* next = studio->control<forms::Label>(QStringLiteral("Label1")))
             for (int step = 0; step < studioSteps; ++step) Q_EMIT next->clicked();
+    }
     if (!windows.isEmpty() && windows.last() >= 1 && windows.last() <= forms::kFormCount) {
         if (forms::Form* last = registry.find(static_cast<forms::FormId>(windows.last()))) {
             for (const QString& name : clicks) {
@@ -127,6 +119,8 @@ int main(int argc, char** argv) {
                 QCoreApplication::sendEvent(target, &release);
             }
         }
+    }
+    if (forms::Form* strip = registry.find(forms::FormId::Form12)) {
         if (auto* timer = strip->control<forms::Timer>(QStringLiteral("Timer1")))
             for (int tick = 0; tick < stripTicks; ++tick) timer->fireForTest();
         if (auto* play = strip->control<forms::Image>(QStringLiteral("Image33")); play && stripPlay)
