@@ -14,7 +14,9 @@ cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DRESHLAN_WERROR=
     -DRESHLAN_BENCHMARKS=OFF -DRESHLAN_TOOLS=OFF > /dev/null
 cmake --build build-sanitize -j "$jobs"
 # fontconfig keeps its caches to the end of the process: not ours to report.
-(cd build-sanitize && QT_QPA_PLATFORM=offscreen \
+# The sanitizers slow every window down several times: the open-and-close test checks the widget count
+# over 20 rounds there (the normal build holds memory to account over 200).
+(cd build-sanitize && QT_QPA_PLATFORM=offscreen RESHLAN_OPEN_CLOSE_ROUNDS=20 \
     ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 LSAN_OPTIONS=suppressions="$PWD/../tests/lsan.supp" \
     UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 ctest --output-on-failure -j "$jobs")
 

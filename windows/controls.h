@@ -223,10 +223,15 @@ protected:
 };
 
 // A command button.
+// A command button. A caption wider than the button wraps at spaces onto more lines, centred, as the
+// legacy buttons did.
 class CommandButton : public QPushButton {
     Q_OBJECT
 public:
     explicit CommandButton(QWidget* parent = nullptr);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
 };
 
 // A horizontal scroll bar: left to right in every window, change on release of a drag, one step per

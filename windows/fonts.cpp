@@ -13,6 +13,7 @@ namespace {
 struct Substitution {
     const char* legacyFace;
     const char* families;  // installed families, first choice first, separated by commas
+    double scale = 1.0;    // the stand-in's size against the legacy face's at the same points
 };
 
 // The legacy faces the layouts name, and what stands in for them. Latin letters come from the first
@@ -21,7 +22,9 @@ struct Substitution {
 // width, so captions wrap where they were designed to.
 // clang-format off
 constexpr Substitution kSubstitutions[] = {
-    {"Traditional Arabic",      "Amiri"},
+    // Traditional Arabic draws its letters small for its size; Amiri at the same size stands a sixth
+    // larger, and paragraphs written for the one overflow their labels in the other.
+    {"Traditional Arabic",      "Amiri", 0.84},
     {"MS Sans Serif",           "Liberation Sans,Noto Naskh Arabic UI"},
     {"Microsoft Sans Serif",    "Liberation Sans,Noto Naskh Arabic UI"},
     {"Arial",                   "Liberation Sans,Noto Naskh Arabic UI"},
@@ -34,7 +37,7 @@ constexpr const char* kFallbackFamilies = "Liberation Sans,Noto Naskh Arabic UI"
 
 // Amiri keeps room above and below each line for stacked vowel marks, which the program's texts do
 // not use; "Traditional Arabic" lines stood closer, so paragraphs in that face fit their labels.
-constexpr double kAmiriLineSpacing = 1.36;  // times the pixel size
+constexpr double kAmiriLineSpacing = 1.34;  // times the pixel size
 
 // The windows were laid out for 96 dots per inch: controls are placed in pixels (15 twips each), so
 // fonts are sized in pixels too, at 96 dpi, or text would outgrow its controls on another screen.
@@ -45,11 +48,15 @@ int PointsToPixels(double points) { return std::max(1, static_cast<int>(std::lro
 QFont LegacyFont(const FontSpec& spec) {
     if (!spec.face) return DefaultFont();
     const char* families = kFallbackFamilies;
+    double scale = 1.0;
     for (const Substitution& substitution : kSubstitutions)
-        if (std::strcmp(substitution.legacyFace, spec.face) == 0) families = substitution.families;
+        if (std::strcmp(substitution.legacyFace, spec.face) == 0) {
+            families = substitution.families;
+            scale = substitution.scale;
+        }
     QFont font;
     font.setFamilies(QString::fromLatin1(families).split(QLatin1Char(',')));
-    font.setPixelSize(PointsToPixels(spec.points > 0 ? spec.points : 8.25));
+    font.setPixelSize(PointsToPixels((spec.points > 0 ? spec.points : 8.25) * scale));
     font.setBold(spec.bold);
     font.setStyleStrategy(QFont::PreferAntialias);
     return font;

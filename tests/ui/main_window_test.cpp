@@ -279,12 +279,7 @@ private Q_SLOTS:
         if (!expected.contains(target)) expected << target;
         std::sort(expected.begin(), expected.end());
 
-        if (!Registry::instance().isDefined(target)) {
-            const QList<FormId> before = ExistingWindows();
-            action->trigger();
-            QCOMPARE(ExistingWindows(), before);
-            QSKIP("that window is not built yet; the item does nothing");
-        }
+        QVERIFY2(Registry::instance().isDefined(target), qPrintable(FormName(target) + " is not built"));
         // The calculator is there, hidden, from the start: it comes back as it was.
         if (Form* existing = Find(target)) existing->setProperty("probe", true);
         action->trigger();
@@ -305,14 +300,9 @@ private Q_SLOTS:
     void symbolTableOpensThreeWindowsLastInFront() {
         StartUp();
         QStringList built;
-        for (FormId id : {FormId::Form6, FormId::Form19, FormId::Form22})
-            if (Registry::instance().isDefined(id)) built << FormName(id);
-        if (built.isEmpty()) {
-            const QList<FormId> before = ExistingWindows();
-            Item("aaaa")->trigger();
-            QCOMPARE(ExistingWindows(), before);
-            QVERIFY(MainWindow()->isVisible());
-            QSKIP("none of the three windows is built yet; the item does nothing");
+        for (FormId id : {FormId::Form6, FormId::Form19, FormId::Form22}) {
+            QVERIFY2(Registry::instance().isDefined(id), qPrintable(FormName(id) + " is not built"));
+            built << FormName(id);
         }
         {
             ShowRecorder recorder;
