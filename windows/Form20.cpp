@@ -12,11 +12,11 @@ namespace {
 using namespace fonts;
 
 // Each mutation's code: two like symbols with the blue-locus letters after each. This band and the last
-// read left to right, so their "+" marks are bound to their words as in the notation text.
+// read left to right, so their "+" marks and commas are bound to their words as in the notation text.
 constexpr const char kLabel62Text[] =
-    "كل طفره كما نلاحظ فى الرموز مكونه من رمزين متشابهين وفى كل رمز منهما رمز البلو، ففى عائلة البلو يتبع كل "
-    "رمز حرفى البلو بدون علامه، اما فى عائلة الاخضر فيتبع كل رمز حرفى البلو ومعهما علامة\u00A0+\u00A0او يكون الرمزين "
-    "متبوعين معا برمز البلو وعلامة\u00A0+\u00A0كما فى الاوليف";
+    "كل طفره كما نلاحظ فى الرموز مكونه من رمزين متشابهين ويدخل فى كل منهما رمز البلو،\u00A0ففى عائلة البلو يتبع كل "
+    "رمز حرفى البلو بدون علامه،\u00A0اما فى عائلة الاخضر فيتبع كل رمز حرفى البلو ومعهما علامة\u00A0+،\u00A0وفى "
+    "الاوليف مثلا نجد رمز البلو وعلامة\u00A0+\u00A0بعد كل من الرمزين";
 constexpr const char kLabel69Text[] =
     "وهذا يعنى ان رمز البلو ان كان متبوع بعلامة + فهذا يعنى انه طائر من عائلة الاخضر ما ان لم تظهر علامة + بجانب اى "
     "رمز بلو فهذا يعنى ان الطائر من عائلة البلو طبعا كل هذا تطبيقا على ان البلو متنحى.... ";
@@ -37,12 +37,12 @@ constexpr const char kLabel17Text[] =
 // Single, double, and a letter that stands alone.
 constexpr const char kLabel19Text[] =
     "اما اذا كان رمزين احداهما فقط متبوع بعلامة + فالصفه مفرده (سينجل) مثل D+D ، واذا كان الرمزين بدون اى علامه "
-    "فالصفه مزدوجه (دابل) مثل DD ، واذا ظهر حرف وحده فى رمز الفرخ كله بدون علامه فهو ايضا يحسب مفرد";
+    "فالصفه مزدوجه (دابل) مثل DD ، واذا ظهر حرف وحده فى رمز الفرخ كله بدون علامه مثل D فهو ايضا يحسب مفرد";
 // How a chick's codes are typed into the translator's gene boxes, as the translator itself says.
 constexpr const char kLabel15Text[] =
-    "لكل فرخ يوضع كل رمز فى الخانه المخصصه له سواء كان مفردا او مزدوجا مع كتابة علامة\u00A0+\u00A0بجواره ان وجدت، "
-    "ويكتب كل حرف كما هو كبيرا كان او صغيرا دون تغيير، ولا توضع اى مسافه على الاطلاق بين الرموز فى الخانه "
-    "الواحده";
+    "لكل فرخ يوضع كل رمز فى الخانه المخصصه له سواء كان مفردا او مزدوجا مع كتابة علامة\u00A0+\u00A0بجواره ان "
+    "وجدت،\u00A0ويكتب كل حرف كما هو كبيرا كان او صغيرا دون تغيير،\u00A0ولا توضع اى مسافه على الاطلاق بين الرموز فى "
+    "الخانه الواحده";
 
 // Two of the bands take the system's menu text colour for their background: black.
 constexpr std::uint32_t kMenuTextColor = 0x000000;

@@ -190,7 +190,7 @@ constexpr KnownVariety kKnownVarieties[] = {
     {51, "Pastel blue"},
     {26, "Dark-eyed clear yellow"},
     {30, "Single edged green"},
-    {23, "Slaty"},
+    {23, "Slaty blue"},
     {69, "Dominant pied green"},
     {12, "Dark green"},
     {13, "Olive"},
