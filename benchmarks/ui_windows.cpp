@@ -186,7 +186,7 @@ int main(int argc, char** argv) {
     const Animation animations[] = {
         {"mating chart (Form4)", &StartChart},
         {"chick strip (Form12)", [] { return Click(forms::FormId::Form12, "Image2"); }},
-        {"slide show (Form14)", [] { return Click(forms::FormId::Form14, "Image3"); }},
+        {"slide show (Form14)", [] { return Click(forms::FormId::Form14, "Label3"); }},
     };
     const double idle = CpuShare(1.0);
     std::printf("idle: %.2f %% of one core\n", idle * 100);

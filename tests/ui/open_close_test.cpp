@@ -6,6 +6,8 @@
 // RESHLAN_OPEN_CLOSE_ROUNDS sets the rounds (200 by default); below 200 only the widget count is held
 // to, as the sanitizer build does to keep its time.
 
+#include <malloc.h>
+
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
@@ -13,7 +15,6 @@
 #include <QPixmapCache>
 #include <QtTest>
 #include <functional>
-#include <malloc.h>
 
 #include "screens/sound.h"
 #include "test_support.h"
@@ -37,9 +38,12 @@ void TriggerMenuItem(const char* item) {
 void Click(FormId window, const char* name) {
     Form* form = Find(window);
     QObject* control = form ? form->anyControl(QString::fromUtf8(name)) : nullptr;
-    if (auto* image = qobject_cast<Image*>(control)) Q_EMIT image->clicked();
-    else if (auto* label = qobject_cast<Label*>(control)) Q_EMIT label->clicked();
-    else if (auto* button = qobject_cast<QAbstractButton*>(control)) button->click();
+    if (auto* image = qobject_cast<Image*>(control))
+        Q_EMIT image->clicked();
+    else if (auto* label = qobject_cast<Label*>(control))
+        Q_EMIT label->clicked();
+    else if (auto* button = qobject_cast<QAbstractButton*>(control))
+        button->click();
 }
 
 struct Opener {
@@ -113,8 +117,7 @@ private Q_SLOTS:
     void everyWindowOpensAndClosesWithoutKeepingAnything_data() {
         QTest::addColumn<int>("index");
         const QList<Opener> openers = Openers();
-        for (int i = 0; i < openers.size(); ++i)
-            QTest::newRow(qPrintable(FormName(openers[i].id))) << i;
+        for (int i = 0; i < openers.size(); ++i) QTest::newRow(qPrintable(FormName(openers[i].id))) << i;
     }
     void everyWindowOpensAndClosesWithoutKeepingAnything() {
         QFETCH(int, index);
@@ -147,19 +150,18 @@ private Q_SLOTS:
             QVERIFY(!Find(opener.id));
             const qsizetype now = QApplication::allWidgets().size();
             if (widgets < 0) widgets = now;
-            QVERIFY2(now == widgets, qPrintable(QStringLiteral("round %1: %2 widgets, %3 after the first round")
-                                                    .arg(round)
-                                                    .arg(now)
-                                                    .arg(widgets)));
+            QVERIFY2(
+                now == widgets,
+                qPrintable(
+                    QStringLiteral("round %1: %2 widgets, %3 after the first round").arg(round).arg(now).arg(widgets)));
             if (round == 50) atRound50 = SettledResidentKilobytes();
         }
         if (total >= 200) {
             const qint64 atEnd = SettledResidentKilobytes();
             qInfo("%s: %lld kB at round 50, %lld kB at round %d", qPrintable(FormName(opener.id)), atRound50, atEnd,
                   total);
-            QVERIFY2(atEnd - atRound50 <= 1024, qPrintable(QStringLiteral("%1 kB more after %2 rounds")
-                                                                .arg(atEnd - atRound50)
-                                                                .arg(total)));
+            QVERIFY2(atEnd - atRound50 <= 1024,
+                     qPrintable(QStringLiteral("%1 kB more after %2 rounds").arg(atEnd - atRound50).arg(total)));
         }
         QCOMPARE(MissingControlNames(), QStringList());
     }
