@@ -7,6 +7,7 @@
 #include <QIcon>
 #include <QMenu>
 #include <QScreen>
+#include <QScrollBar>
 #include <algorithm>
 #include <vector>
 
@@ -273,9 +274,6 @@ private:
         auto* combo = new ComboBox;
         // The colours are the text field's and the dropped-down list's; the drop button keeps the
         // system's button colours, so that its arrow shows on any field.
-        const QPalette& system = QApplication::palette();
-        SetColors(combo, system.color(QPalette::Button), system.color(QPalette::ButtonText), QPalette::Base,
-                  QPalette::Text);
         SetColors(combo->lineEdit(), ColorOf(row.back), ColorOf(row.fore), QPalette::Base, QPalette::Text);
         SetColors(combo->view(), ColorOf(row.back), ColorOf(row.fore), QPalette::Base, QPalette::Text);
         combo->setDesignText(Text(row.text));

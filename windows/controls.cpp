@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QStyleOptionButton>
+#include <QStyleOptionSlider>
 #include <QStylePainter>
 #include <QTextLayout>
 #include <QTextOption>
@@ -410,7 +411,30 @@ void TextBox::paintEvent(QPaintEvent* event) {
     edge(r.adjusted(1, 1, -1, -1), colours.color(QPalette::Shadow), colours.color(QPalette::Midlight));
 }
 
+namespace {
+
+// A text box's scroll bar, drawn in the system's colours as the legacy box's was. Drawn in the box's
+// own colours, the style would keep a cached drawing under a new name for every box ever made, since
+// every palette given to a widget is a palette of its own.
+class SystemScrollBar : public QScrollBar {
+public:
+    using QScrollBar::QScrollBar;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        static const QPalette system = QApplication::palette();
+        QStylePainter painter(this);
+        QStyleOptionSlider option;
+        initStyleOption(&option);
+        option.palette = system;
+        painter.drawComplexControl(QStyle::CC_ScrollBar, option);
+    }
+};
+
+}  // namespace
+
 MemoBox::MemoBox(QWidget* parent) : QTextEdit(parent) {
+    setVerticalScrollBar(new SystemScrollBar(Qt::Vertical, this));
     setAcceptRichText(false);
     setTabChangesFocus(true);  // the legacy multi-line box passes Tab on to the next control
     setLineWrapMode(QTextEdit::WidgetWidth);
@@ -479,6 +503,22 @@ void ComboBox::appendItem(const QString& text) {
         setEditText(shown);
         lineEdit()->setCursorPosition(0);
     }
+}
+
+void ComboBox::initStyleOption(QStyleOptionComboBox* option) const {
+    QComboBox::initStyleOption(option);
+    // The drop button in the system's button colours, so that its arrow shows on any field. One palette
+    // for every list: with a palette of each list's own the style would keep a cached drawing of its
+    // button under a new name for every list ever made.
+    static const QPalette button = [] {
+        QPalette palette = QApplication::palette();
+        for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+            palette.setColor(group, QPalette::Base, palette.color(group, QPalette::Button));
+            palette.setColor(group, QPalette::Text, palette.color(group, QPalette::ButtonText));
+        }
+        return palette;
+    }();
+    option->palette = button;
 }
 
 void ComboBox::showPopup() {

@@ -158,8 +158,8 @@ private Q_SLOTS:
         }
         if (total >= 200) {
             const qint64 atEnd = SettledResidentKilobytes();
-            qInfo("%s: %lld kB at round 50, %lld kB at round %d", qPrintable(FormName(opener.id)), atRound50, atEnd,
-                  total);
+            qInfo("%s: %lld kB at round 50, %lld kB at round %d; heap in use %lld kB", qPrintable(FormName(opener.id)),
+                  atRound50, atEnd, total, static_cast<long long>(mallinfo2().uordblks / 1024));
             QVERIFY2(atEnd - atRound50 <= 1024,
                      qPrintable(QStringLiteral("%1 kB more after %2 rounds").arg(atEnd - atRound50).arg(total)));
         }

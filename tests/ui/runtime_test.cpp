@@ -255,8 +255,14 @@ private Q_SLOTS:
         auto* female = calculator->control<ComboBox>("Combo1");
         QVERIFY(female);
         QCOMPARE(female->lineEdit()->palette().color(QPalette::Base), QColor(0x80, 0x00, 0x00));
-        QCOMPARE(female->palette().color(QPalette::Button), QApplication::palette().color(QPalette::Button));
-        QCOMPARE(female->palette().color(QPalette::ButtonText), QApplication::palette().color(QPalette::ButtonText));
+        // The drop button (at the left of a right-to-left list) is drawn in the button colour, not in
+        // the field's dark red.
+        const QImage drawn = female->grab().toImage();
+        const QColor button = QApplication::palette().color(QPalette::Button);
+        const QColor beside = drawn.pixelColor(4, drawn.height() / 4);
+        QVERIFY2(std::abs(beside.red() - button.red()) < 24 && std::abs(beside.green() - button.green()) < 24 &&
+                     std::abs(beside.blue() - button.blue()) < 24,
+                 qPrintable(beside.name()));
     }
 
     void selfDrawnControlsSpeakQt() {
