@@ -1,6 +1,7 @@
 #include "mating_diagram.h"
 
 #include <QPainterPath>
+#include <QRegularExpression>
 #include <QStringList>
 #include <cmath>
 
@@ -17,11 +18,21 @@ namespace {
 
 QString Text(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
 
+// The words come from the translator and the catalogue as the calculator shows them; in the pictures two
+// slips of their spelling are mended: "عائلة الخضر" reads "عائلة الاخضر", and a bracket that touches the
+// word before it gets its space.
+QString Tidy(QString text) {
+    text.replace(QStringLiteral("عائلة الخضر"), QStringLiteral("عائلة الاخضر"));
+    static const QRegularExpression touching(QStringLiteral("(\\S)\\("));
+    text.replace(touching, QStringLiteral("\\1 ("));
+    return text;
+}
+
 // The translator's name, one part to a line: its parts are joined with their own spaces, two between
 // parts, so that a double space marks where one part ends.
 QStringList NameLines(const std::string& name) {
     QStringList lines;
-    for (const QString& part : Text(name).split(QStringLiteral("  "), Qt::SkipEmptyParts)) {
+    for (const QString& part : Tidy(Text(name)).split(QStringLiteral("  "), Qt::SkipEmptyParts)) {
         // "green (of the green family)/carrying blue" reads better as two lines, the slash kept with the
         // carrier it marks.
         QString line = part.simplified();
@@ -144,7 +155,7 @@ QStringList BreakWording(const QString& wording, double width, double px) {
 
 Words ParentWords(int row, core::ParentSide side, const QRectF& wordsRect) {
     const std::optional<core::Variety> variety = core::LookupVariety(row, side);
-    const QString wording = variety ? CatalogueText(variety->wording).simplified() : QString();
+    const QString wording = variety ? Tidy(CatalogueText(variety->wording)).simplified() : QString();
     return {ParentCodes(row, side), BreakWording(wording, wordsRect.width(), wordsRect.height() * 0.45)};
 }
 
@@ -270,8 +281,10 @@ void DrawChicksBand(QPainter& p, const QRectF& band, const DiagramStyle& style,
     for (int i = 0; i < count; ++i) DrawChickCard(p, cards[i], style, chicks[i], i, words[i], layout);
 }
 
-// The chick that leads from the first step to the second: its code right of the arrow, its name left.
-void DrawLinkLine(QPainter& p, const QRectF& band, const DiagramStyle& style, const std::string& code) {
+// The chick that leads from the first step to the second: its code right of the arrow, its name left,
+// and the picture's note, if any, under the code.
+void DrawLinkLine(QPainter& p, const QRectF& band, const DiagramStyle& style, const std::string& code,
+                  const std::array<std::string_view, 2>& note) {
     // Two lines at most, the name's parts shared between them.
     const QStringList parts = NameLines(ChickName(code));
     const qsizetype half = (parts.size() + 1) / 2;
@@ -286,9 +299,23 @@ void DrawLinkLine(QPainter& p, const QRectF& band, const DiagramStyle& style, co
     for (int i = 0; i < name.size(); ++i)
         DrawTextLine(p, name[i], ArabicFont(px, true), QRectF(words.left(), words.top() + h * i, words.width(), h),
                      Qt::AlignRight | Qt::AlignBaseline, {.fill = style.words});
-    const QRectF codeBox(band.center().x() + gap, band.top(), band.width() * 0.5 - gap, band.height());
+    QStringList noteLines;
+    for (std::string_view line : note)
+        if (!line.empty()) noteLines.append(Text(line));
+    const double codeShare = noteLines.isEmpty() ? 1.0 : 0.4;
+    const QRectF codeBox(band.center().x() + gap, band.top(), band.width() * 0.5 - gap, band.height() * codeShare);
     DrawTextLine(p, Text(code), LatinFont(std::min(band.height() * 0.4, px * 1.1), true), codeBox,
                  Qt::AlignLeft | Qt::AlignVCenter, {.fill = style.codes}, Qt::LeftToRight);
+    if (noteLines.isEmpty()) return;
+    const QRectF noteBox(codeBox.left(), codeBox.bottom(), codeBox.width(), band.bottom() - codeBox.bottom());
+    const double noteH = noteBox.height() / double(noteLines.size());
+    double notePx = noteH * 0.95;
+    for (const QString& line : noteLines)
+        notePx = std::min(notePx, noteBox.width() / (ShapeLine(line, ArabicFont(100, false)).advance / 100));
+    for (int i = 0; i < noteLines.size(); ++i)
+        DrawTextLine(p, noteLines[i], ArabicFont(notePx, false),
+                     QRectF(noteBox.left(), noteBox.top() + noteH * i, noteBox.width(), noteH),
+                     Qt::AlignRight | Qt::AlignBaseline, {.fill = style.words});
 }
 
 }  // namespace
@@ -308,15 +335,18 @@ void DrawMatingPicture(QPainter& p, const QRectF& rect, const MatingPicture& pic
     const double chickSpread = std::min(inner.width() * 0.7, inner.width() * 0.16 * double(chicks.size()));
     if (picture.stepCount == 2) {
         const Pairing& first = picture.steps[0];
-        DrawParentsBand(p, band(0.245), style, first, 1.45);
-        const QRectF link = band(0.125);
+        // A note under the link's code takes room from the two pairs and the chicks.
+        const bool noted = !picture.linkNote[0].empty();
+        const double parentsShare = noted ? 0.23 : 0.245, chicksShare = noted ? 0.3 : 0.315;
+        DrawParentsBand(p, band(parentsShare), style, first, 1.45);
+        const QRectF link = band(1.0 - 2 * parentsShare - 0.07 - chicksShare);
         DrawArrow(p, QPointF(link.center().x(), link.top() + 2), QPointF(link.center().x(), link.bottom() - 2),
                   std::max(2.0, link.height() * 0.08), style.arrows);
         const std::vector<std::string> firstChicks = ComputedChicks(first.cock, first.hen, ChickList::Kinds);
-        if (!firstChicks.empty()) DrawLinkLine(p, link, style, firstChicks.front());
-        DrawParentsBand(p, band(0.245), style, last, 1.45);
+        if (!firstChicks.empty()) DrawLinkLine(p, link, style, firstChicks.front(), picture.linkNote);
+        DrawParentsBand(p, band(parentsShare), style, last, 1.45);
         DrawArrowsBand(p, band(0.07), style, chickSpread);
-        DrawChicksBand(p, band(0.315), style, chicks);
+        DrawChicksBand(p, band(chicksShare), style, chicks);
     } else {
         DrawParentsBand(p, band(0.42), style, last);
         DrawArrowsBand(p, band(0.13), style, chickSpread);

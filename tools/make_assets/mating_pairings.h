@@ -33,14 +33,20 @@ struct MatingPicture {
     ChickList list;
     int stepCount;  // 1, or 2 where the chicks of the first step lead to the second
     std::array<Pairing, 2> steps;
+    // Two lines under the code of the chick that leads from the first step to the second, where that
+    // step needs more than the compute step shows.
+    std::array<std::string_view, 2> linkNote{};
 };
 
 // clang-format off
 inline constexpr MatingPicture kMatingPictures[] = {
-    // Olive from mauve and lutino: mauve x lutino gives dark green carrying blue and ino; two such dark
-    // greens give olive.
+    // Olive from mauve and lutino: mauve x lutino gives dark green carrying blue and ino, its dark factor
+    // on the blue side; two dark greens carrying blue with the dark factor on the green side give olive.
+    // The dark factor passes from the one side to the other only by a crossing over, which the compute
+    // step does not model: the note under the link says so.
     {"Form10/Image1.png", ChickList::Kinds,  2, {{{6,  14, {"Dblabl+"}},
-                                                  {91, 91, {"Dbl+Dbl+", "Dbl+D+bl", "D+blDbl+", "D+blD+bl"}}}}},
+                                                  {91, 91, {"Dbl+Dbl+", "Dbl+D+bl", "D+blDbl+", "D+blD+bl"}}}},
+     {"الدارك هنا مرتبط بالبلو، ولا ينتقل لجانب الاخضر", "الا بكروس اوفر نادر، كما فى الزوج التالى"}},
     // Violet from cobalt violet: a cobalt violet cock with a sky blue hen.
     {"Form10/Image4.png", ChickList::Kinds,  1, {{{5,  3,  {"Dblbl", "D+blbl", "Vblbl", "V+blbl"}}}}},
     // Violet at lower cost: one double violet with an ordinary sky blue, and every chick is violet.
