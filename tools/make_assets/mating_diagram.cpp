@@ -18,11 +18,9 @@ namespace {
 
 QString Text(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
 
-// The words come from the translator and the catalogue as the calculator shows them; in the pictures two
-// slips of their spelling are mended: "عائلة الخضر" reads "عائلة الاخضر", and a bracket that touches the
-// word before it gets its space.
+// The words come from the translator and the catalogue exactly as the calculator shows them; only a
+// bracket that touches the word before it gets its space in the pictures.
 QString Tidy(QString text) {
-    text.replace(QStringLiteral("عائلة الخضر"), QStringLiteral("عائلة الاخضر"));
     static const QRegularExpression touching(QStringLiteral("(\\S)\\("));
     text.replace(touching, QStringLiteral("\\1 ("));
     return text;
