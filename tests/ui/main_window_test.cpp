@@ -87,15 +87,6 @@ const char* const kScreenAdvice =
     " thx deer ";
 
 // Hears what the program would play.
-struct SoundRecorder {
-    QStringList paths;
-    SoundRecorder() {
-        SetSoundSeam([this](const QString& path) { paths << path; });
-    }
-    ~SoundRecorder() { SetSoundSeam(nullptr); }
-    SoundRecorder(const SoundRecorder&) = delete;
-    SoundRecorder& operator=(const SoundRecorder&) = delete;
-};
 
 // The order in which windows come on the screen.
 class ShowRecorder : public QObject {
@@ -148,7 +139,7 @@ private Q_SLOTS:
     }
 
     void startUpOpensTheMainWindowWithItsSound() {
-        SoundRecorder sounds;
+        testing_support::SoundRecorder sounds;
         StartUp();
         QVERIFY(MainWindow());
         QVERIFY(MainWindow()->isVisible());

@@ -43,15 +43,6 @@ QList<int> StoreNumbers() {
     return numbers;
 }
 
-struct SoundRecorder {
-    QStringList paths;
-    SoundRecorder() {
-        SetSoundSeam([this](const QString& path) { paths << path; });
-    }
-    ~SoundRecorder() { SetSoundSeam(nullptr); }
-    SoundRecorder(const SoundRecorder&) = delete;
-    SoundRecorder& operator=(const SoundRecorder&) = delete;
-};
 
 QString MusicPath() { return QCoreApplication::applicationDirPath() + QStringLiteral("/1.DLL"); }
 
@@ -224,7 +215,7 @@ private Q_SLOTS:
     }
 
     void slideShowTicksEveryThreeSecondsWithMusic() {
-        SoundRecorder sounds;
+        testing_support::SoundRecorder sounds;
         Form* form = OpenStudio();
         forms::Timer* timer = SlideTimer(form);
         Play(form);
@@ -259,7 +250,7 @@ private Q_SLOTS:
     }
 
     void secondPlayLeavesOneTimerRunning() {
-        SoundRecorder sounds;
+        testing_support::SoundRecorder sounds;
         Form* form = OpenStudio();
         Play(form);
         QTest::qWait(300);
@@ -277,7 +268,7 @@ private Q_SLOTS:
     }
 
     void showStartedAtTheEndChangesNothing() {
-        SoundRecorder sounds;
+        testing_support::SoundRecorder sounds;
         Form* form = OpenStudio();
         while (Position(form) < 110) Next(form);
         Play(form);
@@ -288,7 +279,7 @@ private Q_SLOTS:
     }
 
     void closingDuringTheShowAndOpeningAgain() {
-        SoundRecorder sounds;
+        testing_support::SoundRecorder sounds;
         QPointer<Form> form = OpenStudio();
         Play(form);
         SlideTimer(form)->fireForTest();
@@ -310,7 +301,7 @@ private Q_SLOTS:
     }
 
     void menuItemWhileOpenOnlyBringsItForward() {
-        SoundRecorder sounds;
+        testing_support::SoundRecorder sounds;
         Form* main = Registry::instance().open(FormId::Form2);
         QVERIFY(main);
         QAction* item = main->menuItem(QStringLiteral("GHJKL"));

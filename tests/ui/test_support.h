@@ -8,6 +8,7 @@
 #include <QtTest>
 
 #include "app/program.h"
+#include "screens/sound.h"
 #include "windows/message.h"
 #include "windows/registry.h"
 
@@ -34,6 +35,17 @@ struct MessageRecorder {
     ~MessageRecorder() { forms::SetMessageSeam(nullptr); }
     MessageRecorder(const MessageRecorder&) = delete;
     MessageRecorder& operator=(const MessageRecorder&) = delete;
+};
+
+// Hears every sound the program asks for, by its full path, instead of playing it.
+struct SoundRecorder {
+    QStringList paths;
+    SoundRecorder() {
+        SetSoundSeam([this](const QString& path) { paths << path; });
+    }
+    ~SoundRecorder() { SetSoundSeam(nullptr); }
+    SoundRecorder(const SoundRecorder&) = delete;
+    SoundRecorder& operator=(const SoundRecorder&) = delete;
 };
 
 // Types any text, Arabic included, into the widget as key presses (QTest::keyClicks takes Latin only).
