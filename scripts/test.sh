@@ -17,7 +17,7 @@ cmake --build build-sanitize -j "$jobs"
 # The sanitizers slow every window down several times: the open-and-close test checks the widget count
 # over 20 rounds there (the normal build holds memory to account over 200).
 (cd build-sanitize && QT_QPA_PLATFORM=offscreen RESHLAN_OPEN_CLOSE_ROUNDS=20 \
-    ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 LSAN_OPTIONS=suppressions="$PWD/../tests/lsan.supp" \
+    ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 LSAN_OPTIONS=suppressions="$PWD/../tests/lsan.supp":print_suppressions=0 \
     UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 ctest --output-on-failure -j "$jobs")
 
 # The core under libFuzzer: every invariant checked on each input, about 20 s for each target.

@@ -28,8 +28,10 @@ run() {
     mkdir -p "$dir" && cp "$visit" "$dir/reshlan"
     $lay "$dir"
     local err=$work/$name.err
-    if ! timeout 60 "$@" "$dir/reshlan" ${RUN_ARGS:-} > "$work/$name.out" 2> "$err"; then
-        echo "FAIL $name: the program did not end well (exit $?)"; cat "$err"; failures=$((failures + 1)); return
+    timeout 60 "$@" "$dir/reshlan" ${RUN_ARGS:-} > "$work/$name.out" 2> "$err"
+    local code=$?
+    if [ "$code" -ne 0 ]; then
+        echo "FAIL $name: the program did not end well (exit $code)"; cat "$err"; failures=$((failures + 1)); return
     fi
     if [ -s "$err" ] || [ -s "$work/$name.out" ]; then
         echo "FAIL $name: the program printed:"; cat "$work/$name.out" "$err" | head -20; failures=$((failures + 1)); return
@@ -70,7 +72,9 @@ if command -v pulseaudio > /dev/null; then
     # Under strace: what the program writes and which sockets it opens.
     if command -v strace > /dev/null; then
         trace=$work/trace
-        run traced with_sounds strace -f -qq -o "$trace" -e trace=openat,creat,socket,connect,mkdir,rename,unlink
+        # A leak checker cannot work under a tracer: in a sanitizer build it stays out of this run.
+        ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" \
+            run traced with_sounds strace -f -qq -o "$trace" -e trace=openat,creat,socket,connect,mkdir,rename,unlink
         bad_files=$(grep -E 'openat\(.*(O_WRONLY|O_RDWR|O_CREAT)' "$trace" | grep -v ' = -1 ' |
             grep -oE '"[^"]*"' | tr -d '"' | grep -vE "^($work|/tmp/|/dev/|/proc/|/run/user/)" | sort -u)
         bad_sockets=$(grep -E 'socket\(' "$trace" | grep -v ' = -1 ' | grep -vE 'AF_(UNIX|LOCAL)|AF_NETLINK' | sort -u)
