@@ -101,7 +101,7 @@ QByteArray StartChime() {
 }
 
 QByteArray SlideShowMusic() {
-    // About a minute and a half in three parts (A B A) of twelve bars of 4/4 at 90 beats a minute, in
+    // Some six minutes in parts of twelve bars of 4/4 at 90 beats a minute (A B A B ... A), in
     // C major over C, Am, F, G. It ends softly on the chord it begins with, so that the music started
     // again by a second click joins on. At the low rate of 11025 samples a second: the flute, pads and
     // music box have no partials above 4.5 kHz, and the file stays small.
@@ -146,8 +146,17 @@ QByteArray SlideShowMusic() {
         const Chords* chords;
         bool musicBox;  // the music box picks out the chords in eighths
     };
-    const Part parts[] = {{&themeA, &chordsA, false}, {&themeB, &chordsB, true}, {&themeA, &chordsA, true}};
-    const int bars = 36;
+    // Eleven parts, the theme and the middle part in turn with the music box joining and leaving, so
+    // that the music lasts the whole slide show: 108 pictures at 3 s, 324 s, and the last picture's
+    // moment after it.
+    std::vector<Part> parts;
+    for (int i = 0; i < 11; ++i) {
+        if (i % 2 == 0)
+            parts.push_back({&themeA, &chordsA, i % 4 != 0});
+        else
+            parts.push_back({&themeB, &chordsB, true});
+    }
+    const int bars = static_cast<int>(parts.size()) * 12;
     const double length = bars * 4 * kBeat + 2.5;
     std::vector<double> buffer(std::size_t(kMusicRate * length), 0.0);
 
