@@ -159,7 +159,10 @@ int main(int argc, char** argv) {
 
     double dictionary = 0;
     std::vector<std::pair<forms::FormId, double>> medians;
+    // RESHLAN_BENCH_ONLY=Form14 measures one window alone, for a profiler.
+    const QString only = qEnvironmentVariable("RESHLAN_BENCH_ONLY");
     for (const forms::LayoutEntry& entry : forms::AllLayouts()) {
+        if (!only.isEmpty() && forms::FormName(entry.id) != only) continue;
         std::vector<double> times;
         for (int run = 0; run < runs; ++run) {
             Settle();
@@ -188,6 +191,7 @@ int main(int argc, char** argv) {
         {"chick strip (Form12)", [] { return Click(forms::FormId::Form12, "Image2"); }},
         {"slide show (Form14)", [] { return Click(forms::FormId::Form14, "Label3"); }},
     };
+    if (!only.isEmpty()) return 0;
     const double idle = CpuShare(1.0);
     std::printf("idle: %.2f %% of one core\n", idle * 100);
     for (const Animation& animation : animations) {

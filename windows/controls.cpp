@@ -4,10 +4,12 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QApplication>
+#include <QHash>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPixmapCache>
 #include <QStyleOptionButton>
 #include <QStyleOptionSlider>
 #include <QStylePainter>
@@ -105,7 +107,6 @@ Label::Label(QWidget* parent) : QWidget(parent) { InstallAccessibility(); }
 void Label::setText(const QString& text) {
     if (caption_ == text) return;
     caption_ = text;
-    linesWidth_ = -1;
     update();
     NameChanged(this);
 }
@@ -160,40 +161,105 @@ void Label::setForeColor(QColor color) {
     update();
 }
 
+// A caption broken into its lines and laid out once for a width, font, reading order and alignment.
+// The program's captions are fixed texts shown again and again, so the layouts are kept for the whole
+// run and shared by every label that shows the same caption the same way; a window opened again draws
+// its texts without shaping them anew.
+struct LaidOutCaption {
+    QString key;  // names the layout in the program's caches
+    QString caption;
+    QFont font;
+    int width = 0;
+    int height = 0;
+    bool rtl = false;
+    Align align = Align::Left;
+    std::vector<std::unique_ptr<QTextLayout>> lines;  // each positioned in the label, top-aligned
+};
+
+namespace {
+
+std::shared_ptr<const LaidOutCaption> LayOutCaption(const QString& caption, const QFont& font, QSize size, bool rtl,
+                                                    Align align) {
+    static QHash<QString, std::shared_ptr<const LaidOutCaption>> kept;
+    const QString key = QStringLiteral("%1|%2|%3|%4|%5|")
+                            .arg(font.key())
+                            .arg(size.width())
+                            .arg(size.height())
+                            .arg(rtl)
+                            .arg(static_cast<int>(align)) +
+                        caption;
+    if (auto found = kept.value(key)) return found;
+    // A bound on what is kept, far above the program's own captions: texts typed at run time come
+    // and go.
+    if (kept.size() > 4000) kept.clear();
+
+    auto laidOut = std::make_shared<LaidOutCaption>();
+    laidOut->key = key;
+    laidOut->caption = caption;
+    laidOut->font = font;
+    laidOut->width = size.width();
+    laidOut->height = size.height();
+    laidOut->rtl = rtl;
+    laidOut->align = align;
+    QTextOption option;
+    option.setWrapMode(QTextOption::NoWrap);
+    option.setTextDirection(rtl ? Qt::RightToLeft : Qt::LeftToRight);
+    option.setAlignment(HorizontalAlignment(align));
+    // Lines follow each other at the label font's own spacing, whatever the fallback font that draws
+    // the Arabic letters would ask for; top-aligned, and lines that start below the label are left out.
+    const QFontMetricsF metrics(font);
+    const qreal lineSpacing = LineSpacing(font);
+    qreal top = 0;
+    for (const QString& text : LabelLines(caption, font, size.width())) {
+        if (top >= size.height()) break;
+        auto layout = std::make_unique<QTextLayout>(text, font);
+        layout->setTextOption(option);
+        layout->beginLayout();
+        QTextLine line = layout->createLine();
+        if (line.isValid()) {
+            line.setLineWidth(size.width());
+            line.setPosition(QPointF(0, top + metrics.ascent() - line.ascent()));
+        }
+        layout->endLayout();
+        laidOut->lines.push_back(std::move(layout));
+        top += lineSpacing;
+    }
+    kept.insert(key, laidOut);
+    return laidOut;
+}
+
+}  // namespace
+
 void Label::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     if (!transparent_) painter.fillRect(rect(), back_.isValid() ? back_ : SystemColor(QPalette::Button));
     if (caption_.isEmpty()) return;
-
-    if (linesWidth_ != width() || linesFont_ != font()) {
-        lines_ = LabelLines(caption_, font(), width());
-        linesWidth_ = width();
-        linesFont_ = font();
+    if (!laidOut_ || laidOut_->caption != caption_ || laidOut_->font != font() || laidOut_->width != width() ||
+        laidOut_->height != height() || laidOut_->rtl != rtl_ || laidOut_->align != align_)
+        laidOut_ = LayOutCaption(caption_, font(), size(), rtl_, align_);
+    const QColor pen = fore_.isValid() ? fore_ : SystemColor(QPalette::ButtonText);
+    // A long text is drawn once into a picture of the label, which later paints only copy: drawing a
+    // paragraph of Arabic glyph by glyph is the slowest part of opening a window of prose.
+    constexpr qsizetype kLongCaption = 200;
+    if (caption_.size() < kLongCaption) {
+        painter.setPen(pen);
+        for (const auto& line : laidOut_->lines) line->draw(&painter, QPointF(0, 0));
+        return;
     }
-    QTextOption option;
-    option.setWrapMode(QTextOption::NoWrap);
-    option.setTextDirection(rtl_ ? Qt::RightToLeft : Qt::LeftToRight);
-    option.setAlignment(HorizontalAlignment(align_));
-    painter.setPen(fore_.isValid() ? fore_ : SystemColor(QPalette::ButtonText));
-    // Lines follow each other at the label font's own spacing, whatever the fallback font that draws
-    // the Arabic letters would ask for; top-aligned, and lines that start below the label are left out.
-    const QFontMetricsF metrics(font());
-    const qreal lineSpacing = LineSpacing(font());
-    qreal top = 0;
-    for (const QString& text : lines_) {
-        if (top >= height()) break;
-        QTextLayout layout(text, font());
-        layout.setTextOption(option);
-        layout.beginLayout();
-        QTextLine line = layout.createLine();
-        if (line.isValid()) {
-            line.setLineWidth(width());
-            line.setPosition(QPointF(0, top + metrics.ascent() - line.ascent()));
-        }
-        layout.endLayout();
-        layout.draw(&painter, QPointF(0, 0));
-        top += lineSpacing;
+    const qreal ratio = devicePixelRatioF();
+    const QString key = laidOut_->key + pen.name(QColor::HexArgb) + QString::number(ratio);
+    QPixmap drawn;
+    if (!QPixmapCache::find(key, &drawn)) {
+        drawn = QPixmap((QSizeF(size()) * ratio).toSize());
+        drawn.setDevicePixelRatio(ratio);
+        drawn.fill(Qt::transparent);
+        QPainter text(&drawn);
+        text.setPen(pen);
+        for (const auto& line : laidOut_->lines) line->draw(&text, QPointF(0, 0));
+        text.end();
+        QPixmapCache::insert(key, drawn);
     }
+    painter.drawPixmap(0, 0, drawn);
 }
 
 void Label::mousePressEvent(QMouseEvent* event) { click_.press(event); }

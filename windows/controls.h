@@ -12,6 +12,7 @@
 #include <QTextEdit>
 #include <QTimer>
 #include <QWidget>
+#include <memory>
 
 #include "windows/layout.h"
 #include "windows/pictures.h"
@@ -57,9 +58,7 @@ protected:
 
 private:
     QString caption_;
-    QStringList lines_;  // the caption broken to the label's width, for the width and font below
-    int linesWidth_ = -1;
-    QFont linesFont_;
+    std::shared_ptr<const struct LaidOutCaption> laidOut_;  // for the caption, size, font and order below
     Align align_ = Align::Left;
     bool rtl_ = false;
     bool transparent_ = false;

@@ -1,5 +1,6 @@
 #include "windows/pictures.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QHash>
 #include <QImageReader>
@@ -17,6 +18,8 @@ struct Picture::Data {
     std::optional<QPixmap> pixmap;
     std::unique_ptr<QSvgRenderer> svg;
     QPixmap svgDrawn;  // the metafile drawn at the size it was last shown at
+    // The bitmap scaled smoothly to the sizes stretched controls show it at, a few sizes at most.
+    std::vector<QPixmap> scaled;
     bool decoded = false;
     std::optional<QSize> size;
 };
@@ -98,6 +101,7 @@ void Picture::keepDecoded(qint64 bytes) const {
         if (oldest->data_ && oldest->data_->pixmap) {
             decoded.bytes -= BytesOf(*oldest->data_->pixmap);
             oldest->data_->pixmap.reset();
+            oldest->data_->scaled.clear();
             oldest->data_->decoded = false;
         }
     }
@@ -144,16 +148,35 @@ void Picture::draw(QPainter& painter, const QRect& target) const {
         }
         painter.drawPixmap(target.topLeft(), data_->svgDrawn);
     } else if (data_->pixmap) {
-        painter.setRenderHint(QPainter::SmoothPixmapTransform, target.size() != data_->pixmap->size());
-        painter.drawPixmap(target, *data_->pixmap);
+        if (target.size() == data_->pixmap->size() || target.isEmpty()) {
+            painter.drawPixmap(target.topLeft(), *data_->pixmap);
+            return;
+        }
+        // Scaled once for each size it is shown at: smooth scaling on every paint is slow.
+        auto& scaled = data_->scaled;
+        auto found =
+            std::find_if(scaled.begin(), scaled.end(), [&](const QPixmap& p) { return p.size() == target.size(); });
+        if (found == scaled.end()) {
+            if (scaled.size() >= 4) scaled.erase(scaled.begin());
+            scaled.push_back(data_->pixmap->scaled(target.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+            found = scaled.end() - 1;
+        }
+        painter.drawPixmap(target.topLeft(), *found);
     }
 }
 
 PictureRef LoadPicture(const QString& assetPath) {
-    // Pictures stay alive while any control holds them; the cache only lets windows share them.
-    static QHash<QString, std::weak_ptr<const Picture>> cache;
+    // One picture per asset for the whole run, shared by every control that shows it, so that a window
+    // opened again finds its pictures still decoded (within the budget above). The pictures go before
+    // the application does: their pixels cannot outlive it.
+    static QHash<QString, PictureRef> cache;
+    static const bool cleared = [] {
+        qAddPostRoutine([] { cache.clear(); });
+        return true;
+    }();
+    (void)cleared;
     if (assetPath.isEmpty()) return nullptr;
-    if (auto existing = cache.value(assetPath).lock()) return existing;
+    if (PictureRef existing = cache.value(assetPath)) return existing;
     auto picture = std::make_shared<const Picture>(assetPath);
     cache.insert(assetPath, picture);
     return picture;
