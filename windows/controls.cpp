@@ -4,6 +4,7 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QHash>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -181,6 +182,12 @@ namespace {
 std::shared_ptr<const LaidOutCaption> LayOutCaption(const QString& caption, const QFont& font, QSize size, bool rtl,
                                                     Align align) {
     static QHash<QString, std::shared_ptr<const LaidOutCaption>> kept;
+    // The layouts hold fonts, which must go before the application does.
+    static const bool cleared = [] {
+        qAddPostRoutine([] { kept.clear(); });
+        return true;
+    }();
+    (void)cleared;
     const QString key = QStringLiteral("%1|%2|%3|%4|%5|")
                             .arg(font.key())
                             .arg(size.width())
