@@ -3,15 +3,15 @@
 //   bench_ui_windows [--runs N] [--animation-seconds S]
 //
 // Opening: each built window from nothing to its first paint (build, attach, load, show, the paint of
-// its inner area), against an empty window holding one label, as medians of N runs; every window is
-// closed and destroyed between runs. Animation: CPU time the process spends per second of wall time
-// while an animation runs on its real timers.
+// its inner area), against an empty window holding one label. "first" is the window's first opening
+// in the run, when its pictures are decoded and its texts laid out; "again" is the median of the N
+// openings after it, which find them kept. Every window is closed and destroyed between openings. Animation: CPU time
+// the process spends per second of wall time while an animation runs on its real timers.
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QLabel>
-#include <QPixmapCache>
 #include <QTimer>
 #include <algorithm>
 #include <cstdio>
@@ -154,8 +154,8 @@ int main(int argc, char** argv) {
         }));
     }
     const double empty = Median(yardstick);
-    std::printf("%-8s %10s %8s\n", "window", "median ms", "ratio");
-    std::printf("%-8s %10.2f %8.2f\n", "empty", empty, 1.0);
+    std::printf("%-8s %10s %10s %8s\n", "window", "first ms", "again ms", "ratio");
+    std::printf("%-8s %10s %10.2f %8.2f\n", "empty", "", empty, 1.0);
 
     double dictionary = 0;
     std::vector<std::pair<forms::FormId, double>> medians;
@@ -163,17 +163,18 @@ int main(int argc, char** argv) {
     const QString only = qEnvironmentVariable("RESHLAN_BENCH_ONLY");
     for (const forms::LayoutEntry& entry : forms::AllLayouts()) {
         if (!only.isEmpty() && forms::FormName(entry.id) != only) continue;
+        Settle();
+        const double first = TimeToFirstPaint([&] { return Open(entry.id); });
         std::vector<double> times;
         for (int run = 0; run < runs; ++run) {
             Settle();
-            QPixmapCache::clear();
             times.push_back(TimeToFirstPaint([&] { return Open(entry.id); }));
         }
         Settle();
         const double median = Median(times);
         medians.emplace_back(entry.id, median);
         if (entry.id == forms::FormId::Form13) dictionary = median;
-        std::printf("%-8s %10.2f %8.2f\n", qPrintable(forms::FormName(entry.id)), median, median / empty);
+        std::printf("%-8s %10.2f %10.2f %8.2f\n", qPrintable(forms::FormName(entry.id)), first, median, median / empty);
     }
     if (dictionary > 0)
         for (const auto& [id, median] : medians)
