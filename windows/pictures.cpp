@@ -31,7 +31,7 @@ bool IsVector(const QString& path) { return path.endsWith(QLatin1String(".svg"),
 // Decoded bitmaps are kept up to this many bytes for the whole program; past it the picture drawn
 // longest ago gives up its pixels and decodes again when it is next drawn. A slide show through a
 // hundred photographs then holds a few dozen of them, not all.
-constexpr qint64 kDecodedBudget = 48ll * 1024 * 1024;
+constexpr qint64 kDecodedBudget = 40ll * 1024 * 1024;
 
 struct DecodedPictures {
     std::list<const Picture*> order;  // most recently drawn first
@@ -48,6 +48,12 @@ qint64 BytesOf(const QPixmap& pixmap) {
     return static_cast<qint64>(pixmap.width()) * pixmap.height() * std::max(1, pixmap.depth() / 8);
 }
 
+qint64 BytesOf(const std::vector<QPixmap>& pixmaps) {
+    qint64 bytes = 0;
+    for (const QPixmap& pixmap : pixmaps) bytes += BytesOf(pixmap);
+    return bytes;
+}
+
 }  // namespace
 
 QString PictureResourcePath(const QString& assetPath) { return QStringLiteral(":/pictures/") + assetPath; }
@@ -59,7 +65,7 @@ Picture::~Picture() {
     if (auto place = decoded.places.find(this); place != decoded.places.end()) {
         decoded.order.erase(*place);
         decoded.places.erase(place);
-        if (data_ && data_->pixmap) decoded.bytes -= BytesOf(*data_->pixmap);
+        if (data_ && data_->pixmap) decoded.bytes -= BytesOf(*data_->pixmap) + BytesOf(data_->scaled);
     }
 }
 
@@ -91,15 +97,17 @@ bool Picture::isDecoded() const { return data_ && data_->decoded; }
 
 void Picture::keepDecoded(qint64 bytes) const {
     DecodedPictures& decoded = Decoded();
-    decoded.order.push_front(this);
-    decoded.places.insert(this, decoded.order.begin());
+    if (!decoded.places.contains(this)) {
+        decoded.order.push_front(this);
+        decoded.places.insert(this, decoded.order.begin());
+    }
     decoded.bytes += bytes;
     while (decoded.bytes > kDecodedBudget && decoded.order.size() > 1) {
         const Picture* oldest = decoded.order.back();
         decoded.order.pop_back();
         decoded.places.remove(oldest);
         if (oldest->data_ && oldest->data_->pixmap) {
-            decoded.bytes -= BytesOf(*oldest->data_->pixmap);
+            decoded.bytes -= BytesOf(*oldest->data_->pixmap) + BytesOf(oldest->data_->scaled);
             oldest->data_->pixmap.reset();
             oldest->data_->scaled.clear();
             oldest->data_->decoded = false;
@@ -157,9 +165,18 @@ void Picture::draw(QPainter& painter, const QRect& target) const {
         auto found =
             std::find_if(scaled.begin(), scaled.end(), [&](const QPixmap& p) { return p.size() == target.size(); });
         if (found == scaled.end()) {
-            if (scaled.size() >= 4) scaled.erase(scaled.begin());
+            // The scaled copies count against the budget with the picture they come from.
+            qint64 change = 0;
+            if (scaled.size() >= 4) {
+                change -= BytesOf(scaled.front());
+                scaled.erase(scaled.begin());
+            }
             scaled.push_back(data_->pixmap->scaled(target.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
-            found = scaled.end() - 1;
+            change += BytesOf(scaled.back());
+            const QPixmap drawn = scaled.back();  // the budget may take this picture's own copies
+            keepDecoded(change);
+            painter.drawPixmap(target.topLeft(), drawn);
+            return;
         }
         painter.drawPixmap(target.topLeft(), *found);
     }
