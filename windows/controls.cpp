@@ -196,9 +196,9 @@ std::shared_ptr<const LaidOutCaption> LayOutCaption(const QString& caption, cons
                             .arg(static_cast<int>(align)) +
                         caption;
     if (auto found = kept.value(key)) return found;
-    // A bound on what is kept, far above the program's own captions: texts typed at run time come
-    // and go.
-    if (kept.size() > 4000) kept.clear();
+    // A bound on what is kept, well above the program's own captions (some 600): the results written
+    // into labels at run time come and go.
+    if (kept.size() > 1500) kept.clear();
 
     auto laidOut = std::make_shared<LaidOutCaption>();
     laidOut->key = key;

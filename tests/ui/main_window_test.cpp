@@ -304,15 +304,13 @@ private Q_SLOTS:
         // Again with the middle one open on its own: it is raised as it was, and the last ends in front.
         testing_support::ResetProgram();
         StartUp();
-        if (Registry::instance().isDefined(FormId::Form19)) {
-            Form* codes = Registry::instance().open(FormId::Form19);
-            codes->setProperty("probe", true);
-            Registry::instance().open(FormId::Form2);
-            Item("aaaa")->trigger();
-            QCOMPARE(Find(FormId::Form19), codes);
-            QVERIFY(codes->property("probe").toBool());
-            QTRY_COMPARE(QApplication::activeWindow(), Find(static_cast<FormId>(built.back().mid(4).toInt())));
-        }
+        Form* codes = Registry::instance().open(FormId::Form19);
+        codes->setProperty("probe", true);
+        Registry::instance().open(FormId::Form2);
+        Item("aaaa")->trigger();
+        QCOMPARE(Find(FormId::Form19), codes);
+        QVERIFY(codes->property("probe").toBool());
+        QTRY_COMPARE(QApplication::activeWindow(), Find(FormId::Form22));
     }
 
     void screenSettingsShowsTheAdviceEachTime() {

@@ -20,8 +20,6 @@ namespace {
 
 QRectF Whole(const PictureJob& job) { return QRectF(QPointF(0, 0), job.size); }
 
-Plumage Variety(std::array<std::string_view, 4> codes) { return PlumageFor(DeriveGenes(codes)); }
-
 // Words broken into lines no wider than width, at spaces; measured with the lettering's own font.
 QStringList WrapWords(const QString& text, const QFont& font, double width) {
     const QFontMetricsF metrics(font);
@@ -339,7 +337,7 @@ void PerchedPhotograph(QPainter& p, const QRectF& r, const Plumage& plumage, std
 
 // A wild green Fischer's lovebird with its orange head, on a perch.
 void AboutPhotograph(QPainter& p, const PictureJob& job) {
-    PerchedPhotograph(p, Whole(job), Variety({"bl+", "bl+", "", ""}), 21, false);
+    PerchedPhotograph(p, Whole(job), PlumageForCodes({"bl+", "bl+", "", ""}), 21, false);
 }
 
 void AboutPage(QPainter& p, const PictureJob& job) {
@@ -366,9 +364,10 @@ void AboutPage(QPainter& p, const PictureJob& job) {
     const QStringList paragraphs = {
         QStringLiteral("ريشلان برنامج عربى تعليمى لمربى طيور الفيشر يشرح كيف تورث الوان هذا الطائر الجميل من الاباء "
                        "الى الفروخ ويساعد المربى على ان يعرف قبل التزاوج ما يمكن ان تعطيه اى جوزه من الالوان"),
-        QStringLiteral("تختار الانثى والذكر من القائمتين فيكتب البرنامج رموزهما الجينيه ويحسب رموز الفروخ المتوقعه ثم "
-                       "تترجم رمز كل فرخ الى اسم لونه وتجد فى القوائم شاشات تشرح الطفرات وانواع الوراثه والاسماء الدارجه "
-                       "والحديثه مع صور الالوان"),
+        QStringLiteral(
+            "تختار الانثى والذكر من القائمتين فيكتب البرنامج رموزهما الجينيه ويحسب رموز الفروخ المتوقعه ثم "
+            "تترجم رمز كل فرخ الى اسم لونه وتجد فى القوائم شاشات تشرح الطفرات وانواع الوراثه والاسماء الدارجه "
+            "والحديثه مع صور الالوان"),
         QStringLiteral("والبرنامج لا يغنى عن خبرة المربى فالنسب التى يعطيها نسب متوقعه قد لا يطابقها العش الواحد "
                        "ولكن الفروخ تقترب منها كلما زاد عددها"),
     };
@@ -404,10 +403,10 @@ void SupportPage(QPainter& p, const PictureJob& job) {
     leaves.setColorAt(1, Hex("#31522a"));
     p.fillRect(photo, leaves);
     DrawBirdsOnBranch(p, photo,
-                      {{Variety({"bl+", "bl+", "", ""}), 0.16, true, -2},
-                       {Variety({"bl", "bl", "", ""}), 0.38, false, 2},
-                       {Variety({"Dbl", "D+bl", "", ""}), 0.62, true, 0},
-                       {Variety({"abl+", "abl+", "", ""}), 0.84, false, -2}},
+                      {{PlumageForCodes({"bl+", "bl+", "", ""}), 0.16, true, -2},
+                       {PlumageForCodes({"bl", "bl", "", ""}), 0.38, false, 2},
+                       {PlumageForCodes({"Dbl", "D+bl", "", ""}), 0.62, true, 0},
+                       {PlumageForCodes({"abl+", "abl+", "", ""}), 0.84, false, -2}},
                       150, 0.8, -2, 0x5A23);
     p.restore();
     p.setPen(QPen(Hex("#8a7548"), 1));
@@ -425,7 +424,7 @@ void SupportPage(QPainter& p, const PictureJob& job) {
          {std::tuple{left, std::array<std::string_view, 4>{"Pi bl+", "Pi bl+", "", ""}, std::uint64_t(31)},
           std::tuple{right, std::array<std::string_view, 4>{"apa bl", "apa bl", "", ""}, std::uint64_t(32)}}) {
         p.fillRect(box, Qt::white);
-        const Plumage plumage = Variety(codes);
+        const Plumage plumage = PlumageForCodes(codes);
         PerchedPhotograph(p, box.adjusted(4, 4, -4, -4), plumage, seed, IsLightBird(plumage));
     }
 

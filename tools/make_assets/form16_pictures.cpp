@@ -15,8 +15,6 @@ namespace assets {
 
 namespace {
 
-Plumage Variety(std::array<std::string_view, 4> codes) { return PlumageFor(DeriveGenes(codes)); }
-
 void DaylightGround(QPainter& p, const QRectF& r, std::uint64_t seed) {
     QLinearGradient sky(r.topLeft(), r.bottomLeft());
     sky.setColorAt(0, Hex("#1d4f7a"));
@@ -66,17 +64,17 @@ void HelpCover(QPainter& p, const PictureJob& job) {
 
     // Green, olive, lutino and violet on the upper branch; mauve, pastel green, albino and edged below.
     const QList<PerchedBird> upper = {
-        {Variety({"bl+", "bl+", "", ""}), 0.13, true, -2},
-        {Variety({"Dbl+", "Dbl+", "", ""}), 0.37, false, 2},
-        {Variety({"abl+", "abl+", "", ""}), 0.62, true, -1},
-        {Variety({"Dbl", "D+bl", "Vbl", "Vbl"}), 0.87, false, 3},
+        {PlumageForCodes({"bl+", "bl+", "", ""}), 0.13, true, -2},
+        {PlumageForCodes({"Dbl+", "Dbl+", "", ""}), 0.37, false, 2},
+        {PlumageForCodes({"abl+", "abl+", "", ""}), 0.62, true, -1},
+        {PlumageForCodes({"Dbl", "D+bl", "Vbl", "Vbl"}), 0.87, false, 3},
     };
     DrawBirdsOnBranch(p, QRectF(0, 150, 520, 190), upper, 150, 0.80, 3, 0x1601);
     const QList<PerchedBird> lower = {
-        {Variety({"Dbl", "Dbl", "", ""}), 0.14, true, 2},
-        {Variety({"apa bl+", "apa bl+", "", ""}), 0.38, true, -2},
-        {Variety({"abl", "abl", "", ""}), 0.63, false, 1},
-        {Variety({"Ed bl+", "Ed+ bl+", "", ""}), 0.87, false, -3},
+        {PlumageForCodes({"Dbl", "Dbl", "", ""}), 0.14, true, 2},
+        {PlumageForCodes({"apa bl+", "apa bl+", "", ""}), 0.38, true, -2},
+        {PlumageForCodes({"abl", "abl", "", ""}), 0.63, false, 1},
+        {PlumageForCodes({"Ed bl+", "Ed+ bl+", "", ""}), 0.87, false, -3},
     };
     DrawBirdsOnBranch(p, QRectF(0, 345, 520, 190), lower, 150, 0.80, -3, 0x1602);
 

@@ -17,8 +17,6 @@ namespace {
 
 QRectF Whole(const PictureJob& job) { return QRectF(QPointF(0, 0), job.size); }
 
-Plumage Variety(std::array<std::string_view, 4> codes) { return PlumageFor(DeriveGenes(codes)); }
-
 void NightGround(QPainter& p, const QRectF& r, std::uint64_t seed) {
     QLinearGradient ground(r.topLeft(), r.bottomLeft());
     ground.setColorAt(0, Hex("#06133a"));
@@ -62,11 +60,11 @@ void TitlePicture(QPainter& p, const PictureJob& job) {
 
     // Five colour mutations on one branch, two pairs turned to each other.
     const QList<PerchedBird> birds = {
-        {Variety({"bl+", "bl+", "", ""}), 0.10, true, -2},
-        {Variety({"bl", "bl", "", ""}), 0.29, false, 3},
-        {Variety({"abl+", "abl+", "", ""}), 0.50, true, 0},
-        {Variety({"Dbl", "D+bl", "Vbl", "Vbl"}), 0.70, false, -3},
-        {Variety({"Pi bl+", "Pi bl+", "", ""}), 0.90, false, 2},
+        {PlumageForCodes({"bl+", "bl+", "", ""}), 0.10, true, -2},
+        {PlumageForCodes({"bl", "bl", "", ""}), 0.29, false, 3},
+        {PlumageForCodes({"abl+", "abl+", "", ""}), 0.50, true, 0},
+        {PlumageForCodes({"Dbl", "D+bl", "Vbl", "Vbl"}), 0.70, false, -3},
+        {PlumageForCodes({"Pi bl+", "Pi bl+", "", ""}), 0.90, false, 2},
     };
     DrawBirdsOnBranch(p, QRectF(0, 80, 509, 170), birds, 150, 0.78, -2.5, 0x7171);
 
@@ -123,7 +121,7 @@ void FramedPhotograph(QPainter& p, const PictureJob& job) {
     pose.seed = 42;
     const double aspect = photo.width() / photo.height();
     // A close view of head and breast.
-    DrawLovebird(p, Variety({"bl+", "bl+", "", ""}), photo, pose, QRectF(54 - 28 * aspect, 6, 56 * aspect, 56));
+    DrawLovebird(p, PlumageForCodes({"bl+", "bl+", "", ""}), photo, pose, QRectF(54 - 28 * aspect, 6, 56 * aspect, 56));
     p.restore();
     p.setPen(QPen(QColor(0, 0, 0, 90), 1));
     p.setBrush(Qt::NoBrush);
@@ -173,7 +171,7 @@ void WindowPicture(QPainter& p, const PictureJob& job) {
     p.fillRect(r, Hex("#000040"));
     BirdPose pose;
     pose.seed = 3;
-    DrawLovebird(p, Variety({"bl+", "bl+", "", ""}), r, pose, QRectF(4, 0, 100 * r.width() / r.height(), 100));
+    DrawLovebird(p, PlumageForCodes({"bl+", "bl+", "", ""}), r, pose, QRectF(4, 0, 100 * r.width() / r.height(), 100));
 }
 
 void ProgramIcon(QPainter& p, const PictureJob& job) {
@@ -183,7 +181,7 @@ void ProgramIcon(QPainter& p, const PictureJob& job) {
     pose.perch = false;
     pose.feet = false;
     pose.seed = 5;
-    DrawLovebird(p, Variety({"bl+", "bl+", "", ""}), r, pose, QRectF(13, 10, 38, 38));
+    DrawLovebird(p, PlumageForCodes({"bl+", "bl+", "", ""}), r, pose, QRectF(13, 10, 38, 38));
 }
 
 }  // namespace

@@ -20,8 +20,6 @@ namespace {
 using Codes = std::array<std::string_view, 4>;
 
 QRectF Whole(const PictureJob& job) { return QRectF(QPointF(0, 0), job.size); }
-Plumage Bird(const Codes& codes) { return PlumageFor(DeriveGenes(codes)); }
-
 // The varieties the photographs show, by their gamete codes as the catalogue writes them.
 constexpr Codes kGreen = {"bl+", "bl+", "", ""};
 constexpr Codes kDarkGreen = {"Dbl+", "D+bl+", "", ""};
@@ -198,7 +196,7 @@ struct Portrait {
 Painter PortraitPhoto(Portrait scene) {
     return [scene](QPainter& p, const PictureJob& job) {
         const QRectF r = Whole(job);
-        const Plumage plumage = Bird(scene.codes);
+        const Plumage plumage = PlumageForCodes(scene.codes);
         DrawGround(p, r, scene.ground, scene.seed, IsLightBird(plumage));
         BirdPose pose;
         pose.mirror = scene.mirror;
@@ -246,7 +244,7 @@ Painter GroupPhoto(Group scene) {
         QList<PerchedBird> birds;
         bool light = true;
         for (const SceneBird& bird : scene.birds) {
-            birds.append({Bird(bird.codes), bird.x, bird.facingRight, bird.tilt});
+            birds.append({PlumageForCodes(bird.codes), bird.x, bird.facingRight, bird.tilt});
             light = light && IsLightBird(birds.last().plumage);
         }
         DrawGround(p, r, scene.ground, scene.seed, light);

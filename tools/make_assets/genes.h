@@ -34,6 +34,8 @@ Genes DeriveGenes(const std::array<std::string_view, 4>& slots);
 
 // The colours breeders know for the visual variety of these genes; carriers look like their colour.
 Plumage PlumageFor(const Genes& genes);
+// The colours of the bird whose gamete codes these are.
+inline Plumage PlumageForCodes(const std::array<std::string_view, 4>& codes) { return PlumageFor(DeriveGenes(codes)); }
 
 // A short English name of the visual variety ("Cobalt", "Pastel olive", ...), for the contact sheet.
 QString VisualName(const Genes& genes);
