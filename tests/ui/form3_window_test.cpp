@@ -3,6 +3,7 @@
 
 #include <QPointer>
 #include <QTest>
+#include <cstdlib>
 #include <cstring>
 
 #include "screens/form3_texts.h"
@@ -63,11 +64,15 @@ const forms::Picture* StockPicture(QWidget* form, const char* name) {
     return picture;
 }
 
+// Each description is worded to its stated length, within 3 %.
+bool WithinThreePercent(qsizetype length, int stated) { return std::abs(length - stated) * 100 <= 3 * stated; }
+
 void ClickButton(forms::Form* form, const char* button) { QCOMPARE(ClickAt(form, CentreOf(form, button)), button); }
 
 struct ButtonCase {
     const char* button;
     const char* opening;      // the description's opening words
+    int length;               // the description's length in characters, a line break counting two
     const char* description;  // nullptr: the design text of Text2
     const char* right;        // nullptr: the frame keeps what it had
     const char* middle;
@@ -77,26 +82,29 @@ struct ButtonCase {
 
 // Top to bottom.
 const ButtonCase kButtons[] = {
-    {"Image1", "الدارك جرين هو درجه اغمق من اللون الاخضر العادى", nullptr, nullptr, "Image16", "Image32", false},
-    {"Image2", "فى الاوليف يكتسب  الطائر عاملين غامقين", screens::kOliveDescription, "Image17", "Image18", "Image19",
+    {"Image1", "الدارك جرين هو درجه اغمق من اللون الاخضر العادى", 293, nullptr, nullptr, "Image16", "Image32", false},
+    {"Image2", "فى الاوليف يكتسب  الطائر عاملين غامقين", 996, screens::kOliveDescription, "Image17", "Image18",
+     "Image19", true},
+    {"Image3", "ظهرت هذه الصفه فى الليليان (الضعيفه)", 851, screens::kInoDescription, "Image24", "Image26", "Image25",
      true},
-    {"Image3", "ظهرت هذه الصفه فى الليليان (الضعيفه)", screens::kInoDescription, "Image24", "Image26", "Image25", true},
-    {"Image4", "صفه متنحيه لاتظهر عينيا فى الطائر", screens::kPastelDescription, "Image27", "Image28", "Image29", true},
-    {"Image5", " البلو صفه متنحيه لاتظهر الا بوجودها", screens::kBlueDescription, "Image30", "Image31", "Image33",
+    {"Image4", "صفه متنحيه لاتظهر عينيا فى الطائر", 676, screens::kPastelDescription, "Image27", "Image28", "Image29",
      true},
-    {"Image6", "طفره مميزه جدا فى لونها وهى", screens::kVioletDescription, "Image34", "Image35", "Image36", true},
-    {"Image7", "صفه سائده سياده غير تامه وتسمى", screens::kEdgedDescription, "Image37", "Image38", "Image39", true},
-    {"Image8", "فى تلك الطفره(المتنحيه) يحدث اختزال شبه", screens::kRecessivePiedDescription, "Image44", "Image45",
+    {"Image5", " البلو صفه متنحيه لاتظهر الا بوجودها", 705, screens::kBlueDescription, "Image30", "Image31", "Image33",
+     true},
+    {"Image6", "طفره مميزه جدا فى لونها وهى", 694, screens::kVioletDescription, "Image34", "Image35", "Image36", true},
+    {"Image7", "صفه سائده سياده غير تامه وتسمى", 490, screens::kEdgedDescription, "Image37", "Image38", "Image39",
+     true},
+    {"Image8", "فى تلك الطفره(المتنحيه) يحدث اختزال شبه", 805, screens::kRecessivePiedDescription, "Image44", "Image45",
      "Image46", true},
-    {"Label5", "يحدث هنا انخفاض ملحوظ فى الميلانين", screens::kDominantPiedDescription, "Image41", "Image42", "Image43",
-     true},
-    {"Image11", "صفه سائده (دومينانت) وفيها يكون الابيض", screens::kSlatyDescription, "Image49", "Image50", "Image51",
-     true},
+    {"Label5", "يحدث هنا انخفاض ملحوظ فى الميلانين", 515, screens::kDominantPiedDescription, "Image41", "Image42",
+     "Image43", true},
+    {"Image11", "صفه سائده (دومينانت) وفيها يكون الابيض", 268, screens::kSlatyDescription, "Image49", "Image50",
+     "Image51", true},
     {"Image10",
      "فى هذه الطفره اخوانى يحدث ايضا انخفاض شبه كامل للميلانين بالنسبه لجسم الطائر ولكن لايؤثر هذا على لون العين "
      "ظهرت هذه الطفره فى استراليا",
-     screens::kDarkEyedClearDescription, "Image40", "Image47", "Image48", true},
-    {"Label6", "وهى تمثل عملية التوريث التعددى التى", screens::kMottleDescription, nullptr, "Image94", "Image98",
+     134, screens::kDarkEyedClearDescription, "Image40", "Image47", "Image48", true},
+    {"Label6", "وهى تمثل عملية التوريث التعددى التى", 240, screens::kMottleDescription, nullptr, "Image94", "Image98",
      false},
 };
 
@@ -122,6 +130,8 @@ private Q_SLOTS:
         const Seen seen = SeenIn(form);
         QCOMPARE(seen.description, kGeneralDescription);
         QVERIFY(kGeneralDescription.startsWith(QStringLiteral("لون الفيشر العادى فى اغلبه يكون")));
+        QVERIFY(WithinThreePercent(kGeneralDescription.size(), 641));
+        QVERIFY(kGeneralDescription.endsWith(QLatin1Char(' ')));
         QVERIFY(seen.middle);
         QCOMPARE(seen.middle->assetPath(), QStringLiteral("Form3/Image14.jpg"));
         QVERIFY(!seen.right);
@@ -161,6 +171,8 @@ private Q_SLOTS:
         const QString description = c.description ? QString::fromUtf8(c.description) : kDarkGreenDescription;
         QCOMPARE(seen.description, description);
         QVERIFY(seen.description.startsWith(QString::fromUtf8(c.opening)));
+        QVERIFY2(WithinThreePercent(seen.description.size(), c.length),
+                 qPrintable(QString::number(seen.description.size())));
         QCOMPARE(seen.right, c.right ? StockPicture(form, c.right) : nullptr);
         QCOMPARE(seen.middle, StockPicture(form, c.middle));
         QCOMPARE(seen.left, StockPicture(form, c.left));
