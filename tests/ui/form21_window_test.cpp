@@ -4,6 +4,7 @@
 #include <QMouseEvent>
 #include <QPointer>
 #include <QtTest>
+#include <cstdlib>
 
 #include "test_support.h"
 #include "windows/controls.h"
@@ -58,6 +59,7 @@ private Q_SLOTS:
                                 "المؤشر على التزاوج"));
         const QString note = form->control<Label>("Label1")->text();
         QVERIFY(note.startsWith(QStringLiteral("تم وضع بعض امثلة تطابق نتائج ريشلان")));
+        QVERIFY2(std::abs(note.size() - 210) * 100 <= 3 * 210, qPrintable(QString::number(note.size())));
         QVERIFY(Preview(form));
         QCOMPARE(Preview(form), PictureOfControl(form, "Image2"));
         QCOMPARE(Preview(form), PictureOfControl(form, "Image10"));
