@@ -179,6 +179,20 @@ struct LaidOutCaption {
 
 namespace {
 
+// A line of Arabic in a left-to-right label. Each line is laid out on its own, and read left to right
+// it would send a full stop or comma at its end, or a bracketed Latin word within it, to the wrong side
+// of its Arabic words. Its words are embedded right to left; the spaces at its ends stay outside, where
+// the label's own order puts them, since captions use them to move a word off the centre.
+QString EmbeddedRightToLeft(const QString& line) {
+    qsizetype first = 0, last = line.size();
+    while (first < last && line[first] == QLatin1Char(' ')) ++first;
+    while (last > first && line[last - 1] == QLatin1Char(' ')) --last;
+    if (first == last) return line;
+    constexpr QChar kRightToLeftEmbedding(0x202B), kPopDirectionalFormatting(0x202C);
+    return line.left(first) + kRightToLeftEmbedding + line.mid(first, last - first) + kPopDirectionalFormatting +
+           line.mid(last);
+}
+
 std::shared_ptr<const LaidOutCaption> LayOutCaption(const QString& caption, const QFont& font, QSize size, bool rtl,
                                                     Align align) {
     static QHash<QString, std::shared_ptr<const LaidOutCaption>> kept;
@@ -212,6 +226,7 @@ std::shared_ptr<const LaidOutCaption> LayOutCaption(const QString& caption, cons
     option.setWrapMode(QTextOption::NoWrap);
     option.setTextDirection(rtl ? Qt::RightToLeft : Qt::LeftToRight);
     option.setAlignment(HorizontalAlignment(align));
+    const bool arabicInLeftToRight = !rtl && caption.isRightToLeft();  // by its first letter
     // Lines follow each other at the label font's own spacing, whatever the fallback font that draws
     // the Arabic letters would ask for; top-aligned, and lines that start below the label are left out.
     const QFontMetricsF metrics(font);
@@ -219,7 +234,7 @@ std::shared_ptr<const LaidOutCaption> LayOutCaption(const QString& caption, cons
     qreal top = 0;
     for (const QString& text : LabelLines(caption, font, size.width())) {
         if (top >= size.height()) break;
-        auto layout = std::make_unique<QTextLayout>(text, font);
+        auto layout = std::make_unique<QTextLayout>(arabicInLeftToRight ? EmbeddedRightToLeft(text) : text, font);
         layout->setTextOption(option);
         layout->beginLayout();
         QTextLine line = layout->createLine();
@@ -237,24 +252,35 @@ std::shared_ptr<const LaidOutCaption> LayOutCaption(const QString& caption, cons
 
 }  // namespace
 
+const LaidOutCaption& Label::laidOut() const {
+    if (!laidOut_ || laidOut_->caption != caption_ || laidOut_->font != font() || laidOut_->width != width() ||
+        laidOut_->height != height() || laidOut_->rtl != rtl_ || laidOut_->align != align_)
+        laidOut_ = LayOutCaption(caption_, font(), size(), rtl_, align_);
+    return *laidOut_;
+}
+
+std::vector<const QTextLayout*> Label::captionLines() const {
+    std::vector<const QTextLayout*> lines;
+    for (const auto& line : laidOut().lines) lines.push_back(line.get());
+    return lines;
+}
+
 void Label::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     if (!transparent_) painter.fillRect(rect(), back_.isValid() ? back_ : SystemColor(QPalette::Button));
     if (caption_.isEmpty()) return;
-    if (!laidOut_ || laidOut_->caption != caption_ || laidOut_->font != font() || laidOut_->width != width() ||
-        laidOut_->height != height() || laidOut_->rtl != rtl_ || laidOut_->align != align_)
-        laidOut_ = LayOutCaption(caption_, font(), size(), rtl_, align_);
+    const LaidOutCaption& laidOut = this->laidOut();
     const QColor pen = fore_.isValid() ? fore_ : SystemColor(QPalette::ButtonText);
     // A long text is drawn once into a picture of the label, which later paints only copy: drawing a
     // paragraph of Arabic glyph by glyph is the slowest part of opening a window of prose.
     constexpr qsizetype kLongCaption = 200;
     if (caption_.size() < kLongCaption) {
         painter.setPen(pen);
-        for (const auto& line : laidOut_->lines) line->draw(&painter, QPointF(0, 0));
+        for (const auto& line : laidOut.lines) line->draw(&painter, QPointF(0, 0));
         return;
     }
     const qreal ratio = devicePixelRatioF();
-    const QString key = laidOut_->key + pen.name(QColor::HexArgb) + QString::number(ratio);
+    const QString key = laidOut.key + pen.name(QColor::HexArgb) + QString::number(ratio);
     QPixmap drawn;
     if (!QPixmapCache::find(key, &drawn)) {
         drawn = QPixmap((QSizeF(size()) * ratio).toSize());
@@ -262,7 +288,7 @@ void Label::paintEvent(QPaintEvent*) {
         drawn.fill(Qt::transparent);
         QPainter text(&drawn);
         text.setPen(pen);
-        for (const auto& line : laidOut_->lines) line->draw(&text, QPointF(0, 0));
+        for (const auto& line : laidOut.lines) line->draw(&text, QPointF(0, 0));
         text.end();
         QPixmapCache::insert(key, drawn);
     }

@@ -13,10 +13,13 @@
 #include <QTimer>
 #include <QWidget>
 #include <memory>
+#include <vector>
 
 #include "windows/layout.h"
 #include "windows/pictures.h"
 #include "windows/twips.h"
+
+class QTextLayout;
 
 namespace forms {
 
@@ -34,6 +37,9 @@ private:
 
 // A caption drawn on its container: wraps at spaces within its width, top-aligned, lines below its
 // height cut off, reading order and alignment its own (never inherited). Opaque unless transparent.
+// In a left-to-right label, a caption that begins with an Arabic letter still reads from the right on
+// every line, so that its full stops, commas, brackets and Latin words keep beside the words they
+// belong to wherever a line breaks; the caption's text stays as it was given.
 class Label : public QWidget {
     Q_OBJECT
     Q_PROPERTY(QString text READ text WRITE setText)
@@ -43,10 +49,14 @@ public:
     void setText(const QString& text);
     void setAlignment(Align align);
     void setReadingRightToLeft(bool rtl);
+    bool readsRightToLeft() const { return rtl_; }
     void setTransparent(bool transparent);
     bool isTransparent() const { return transparent_; }
     void setBackColor(QColor color);
     void setForeColor(QColor color);
+    // The caption's lines as they are drawn, each laid out in the label's own coordinates; valid until
+    // the caption, font, size, reading order or alignment changes.
+    std::vector<const QTextLayout*> captionLines() const;
 Q_SIGNALS:
     void clicked();
 
@@ -57,8 +67,10 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent*) override;
 
 private:
+    const struct LaidOutCaption& laidOut() const;
+
     QString caption_;
-    std::shared_ptr<const struct LaidOutCaption> laidOut_;  // for the caption, size, font and order below
+    mutable std::shared_ptr<const LaidOutCaption> laidOut_;  // for the caption, size, font and order below
     Align align_ = Align::Left;
     bool rtl_ = false;
     bool transparent_ = false;
