@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # The program in a hostile environment: no sound files, empty or corrupt ones, a folder in a sound
 # file's place, no audio device, a sound server that goes away while a sound plays. Each time it must
-# start, show every window, end through the exit item and print nothing. Under strace, a whole run
-# writes no file outside the temporary folder and opens no socket but the display's and the sound
-# server's.
+# start, show every window, end through the exit item and print nothing. With a sound server, each
+# sound file in turn is made bad in seven ways while the studio's slide show is started twice: the
+# program must still end within a few seconds. Under strace, a whole run writes no file outside the
+# temporary folder and opens no socket but the display's and the sound server's.
 #   environment_test.sh VISIT_WINDOWS_EXECUTABLE SOUNDS_DIR
 set -uo pipefail
 visit=$1
@@ -21,15 +22,19 @@ Xvfb "$display" -screen 0 1280x720x24 -nolisten tcp > "$work/xvfb.log" 2>&1 &
 for _ in $(seq 50); do [ -e "/tmp/.X11-unix/X${display#:}" ] && break; sleep 0.1; done
 export DISPLAY=$display
 
-# Runs the program from a folder laid out by the given step; what it prints must be nothing.
+# Runs the program from a folder laid out by the given step (a command, given the folder as its last
+# word), within BOUND seconds; what it prints must be nothing.
 run() {
     local name=$1 lay=$2; shift 2
     local dir=$work/$name
     mkdir -p "$dir" && cp "$visit" "$dir/reshlan"
     $lay "$dir"
     local err=$work/$name.err
-    timeout 60 "$@" "$dir/reshlan" ${RUN_ARGS:-} > "$work/$name.out" 2> "$err"
+    timeout "${BOUND:-60}" "$@" "$dir/reshlan" ${RUN_ARGS:-} > "$work/$name.out" 2> "$err"
     local code=$?
+    if [ "$code" -eq 124 ]; then
+        echo "FAIL $name: the program did not end within ${BOUND:-60} s"; failures=$((failures + 1)); return
+    fi
     if [ "$code" -ne 0 ]; then
         echo "FAIL $name: the program did not end well (exit $code)"; cat "$err"; failures=$((failures + 1)); return
     fi
@@ -44,6 +49,21 @@ no_sounds() { :; }
 empty_sounds() { : > "$1/2.dll"; : > "$1/1.DLL"; }
 corrupt_sounds() { head -c 3000 /dev/urandom > "$1/2.dll"; printf 'RIFF\x10\x00\x00\x00WAVEfmt ' > "$1/1.DLL"; }
 folder_sounds() { mkdir "$1/2.dll" "$1/1.DLL"; }
+# Both sounds good but FILE, which is KIND: the bad one comes before or after a good one.
+bad_sound() {
+    local kind=$1 file=$2 dir=$3
+    with_sounds "$dir" && rm "$dir/$file"
+    case $kind in
+        missing) ;;
+        empty) : > "$dir/$file" ;;
+        one-byte) printf 'R' > "$dir/$file" ;;
+        bare-header) head -c 44 "$sounds/$file" > "$dir/$file" ;;
+        cut-short) head -c 5000 "$sounds/$file" > "$dir/$file" ;;  # its header announces the whole sound
+        random) LC_ALL=C awk 'BEGIN { srand(19); for (i = 0; i < 3000; i++) printf "%c", int(rand() * 256) }' \
+            > "$dir/$file" ;;
+        folder) mkdir "$dir/$file" ;;
+    esac
+}
 
 # No sound server at all: no audio device.
 run no-device-with-sounds with_sounds
@@ -62,6 +82,13 @@ if command -v pulseaudio > /dev/null; then
     start_pulse
     run sound-server-with-sounds with_sounds
     run sound-server-corrupt-files corrupt_sounds
+    # The bound leaves room for a sanitizer build, which starts several times slower; a sound that holds
+    # the program up holds it for good.
+    for file in 2.dll 1.DLL; do
+        for kind in missing empty one-byte bare-header cut-short random folder; do
+            BOUND=10 RUN_ARGS=--slide-show run "slide-show-$kind-$file" "bad_sound $kind $file"
+        done
+    done
     # The server goes away while the music plays.
     ( sleep 1.5; kill -9 "$pulse" ) &
     disown "$pulse" 2> /dev/null
