@@ -197,8 +197,8 @@ void RanksPicture(QPainter& p, const PictureJob& job) {
             const char* latin;
         };
         const Rank ranks[] = {
-            {"المملكة", "Animalia"},      {"الشعبة", "Chordata"},       {"الطائفة", "Aves"},
-            {"الرتبة", "Psittaciformes"}, {"الفصيلة", "Psittaculidae"}, {"الجنس", "Agapornis"},
+            {"المملكه", "Animalia"},      {"الشعبه", "Chordata"},       {"الطائفه", "Aves"},
+            {"الرتبه", "Psittaciformes"}, {"الفصيله", "Psittaculidae"}, {"الجنس", "Agapornis"},
             {"النوع", "A. fischeri"},
         };
         const int count = int(std::size(ranks));

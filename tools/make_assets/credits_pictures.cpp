@@ -208,7 +208,7 @@ void ThanksPage(QPainter& p, const PictureJob& job) {
                 QStringLiteral("نشكر كل مربى شاركنا خبرته وملاحظاته عن الوان فروخه ونسبها فهى التى جعلت هذا "
                                "البرنامج اقرب الى ما يحدث فعلا فى الاعشاش"));
     ThanksPanel(p, QRectF(14, 198, r.width() - 28, 122), QStringLiteral("الى كل من جرب البرنامج"),
-                QStringLiteral("ونشكر كل من جرب النسخه التجريبيه وارسل لنا رايه او نبهنا الى خطأ فى رمز او اسم "
+                QStringLiteral("ونشكر كل من جرب النسخه التجريبيه وارسل لنا رايه او نبهنا الى خطا فى رمز او اسم "
                                "وكل ملاحظه تصل الى فريق ريشلان تجد مكانها فى النسخ القادمه"));
     DrawTextLine(p, QStringLiteral("فريق ريشلان"), ArabicFont(15, true), QRectF(14, 324, r.width() - 28, 20),
                  Qt::AlignCenter, {.fill = Hex("#c8c8c8")});

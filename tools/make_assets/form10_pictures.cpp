@@ -46,7 +46,7 @@ void TitleCard(QPainter& p, const PictureJob& job) {
                   .outlineWidth = 0.8,
                   .shadow = QColor(0, 0, 0, 150),
                   .shadowOffset = QPointF(2, 2)});
-    DrawTextLine(p, QStringLiteral("اربعة تزاوجات لانتاج الوان يطلبها المربون"), ArabicFont(r.height() * 0.07, true),
+    DrawTextLine(p, QStringLiteral("اربع طرق لانتاج الوان يطلبها المربون"), ArabicFont(r.height() * 0.07, true),
                  QRectF(40, r.height() * 0.31, r.width() - 80, r.height() * 0.09), Qt::AlignCenter,
                  {.fill = Hex("#d8f0d0")});
     const double starY = r.height() * 0.43;

@@ -19,7 +19,7 @@ void TitleBanner(QPainter& p, const PictureJob& job) {
     const QRectF r = Whole(job);
     p.fillRect(r, Qt::black);
     // Stretched letters (tatweel) give the line the look of a written title.
-    const QString title = QStringLiteral("قامـوس التركيبـات الجينيـة لطيـور الفيشـر");
+    const QString title = QStringLiteral("قامـوس التركيبـات الجينيـه لطيـور الفيشـر");
     const QRectF words = r.adjusted(26, 2, -26, -3);
     DrawTextLine(p, title, ArabicFont(r.height() * 0.62, true), words, Qt::AlignCenter,
                  {.fill = QColor(255, 255, 255), .outline = QColor(90, 90, 90), .outlineWidth = 0.5});

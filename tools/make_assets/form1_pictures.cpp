@@ -65,7 +65,7 @@ void Banner(QPainter& p, const PictureJob& job) {
     p.setPen(QPen(Hex("#d9a933"), 1.5));
     p.drawLine(QPointF(250, ruleY), QPointF(626, ruleY));
     for (double x : {250.0, 438.0, 626.0}) DrawStar(p, QPointF(x, ruleY), 5, Hex("#f2c54b"));
-    DrawTextLine(p, QStringLiteral("برنامج لتحديد أنواع فروخ تزاوج طيور الفيشر ودراسة وراثة ألوانها"), ArabicFont(23),
+    DrawTextLine(p, QStringLiteral("برنامج لتحديد انواع فروخ تزاوج طيور الفيشر ودراسة وراثة الوانها"), ArabicFont(23),
                  QRectF(236, 112, 398, 40), Qt::AlignRight | Qt::AlignVCenter,
                  {.fill = QColor(255, 255, 255), .shadow = QColor(0, 0, 0, 160)});
     p.setPen(QPen(Hex("#d9a933"), 2));
@@ -87,10 +87,10 @@ void DesignCard(QPainter& p, const PictureJob& job, bool hen) {
     else
         DrawMaleSign(p, sign, WithAlpha(gold, 150), WithAlpha(gold, 150), 9);
     const QRectF words(24, 136, r.width() - 48, 62);
-    DrawTextLine(p, hen ? QStringLiteral("صورة الأنثى") : QStringLiteral("صورة الذكر"), ArabicFont(50, true), words,
+    DrawTextLine(p, hen ? QStringLiteral("صورة الانثى") : QStringLiteral("صورة الذكر"), ArabicFont(50, true), words,
                  Qt::AlignHCenter | Qt::AlignVCenter,
                  {.fill = GoldBrush(words), .shadow = QColor(0, 0, 0, 140), .shadowOffset = QPointF(2, 2)});
-    DrawTextLine(p, hen ? QStringLiteral("اختر الأنثى من القائمة") : QStringLiteral("اختر الذكر من القائمة"),
+    DrawTextLine(p, hen ? QStringLiteral("اختار الانثى من القائمه") : QStringLiteral("اختار الذكر من القائمه"),
                  ArabicFont(24), QRectF(24, 204, r.width() - 48, 36), Qt::AlignHCenter | Qt::AlignVCenter,
                  {.fill = Hex(hen ? "#ffff80" : "#ffff00")});
 }
@@ -156,11 +156,11 @@ void PlusNote(QPainter& p, const PictureJob& job) {
     p.setPen(QPen(Hex("#c99a2e"), 1));
     p.drawLine(QPointF(0, 0.5), QPointF(r.width(), 0.5));
     const QStringList lines = {
-        QStringLiteral("ملحوظة: علامة + بعد الرمز ليست جمعاً، والرمز المتبوع بها دون رمز مجرد يقابله يعنى غياب الطفرة"),
-        QStringLiteral("مثال ذلك طائر بلو نقى لا يحمل الباستيل، وكذلك إذا جاء الرمزان كلاهما متبوعين بعلامة +"),
+        QStringLiteral("ملحوظه: علامة + بعد الرمز ليست جمعا، والرمز المتبوع بها دون رمز مجرد يقابله يعنى غياب الطفره"),
+        QStringLiteral("مثال ذلك طائر بلو نقى لا يحمل الباستيل، وكذلك اذا جاء الرمزان كلاهما متبوعين بعلامة +"),
         QStringLiteral(
-            "رمز مجرد مع رمز متبوع بعلامة + يعنى عاملاً مفرداً (سينجل)، ورمزان مجردان يعنيان عاملاً مزدوجاً (دابل)"),
-        QStringLiteral("والرمز المجرد الذى يأتى وحده فى رمز الفرخ يحسب أيضاً عاملاً مفرداً"),
+            "رمز مجرد مع رمز متبوع بعلامة + يعنى عاملا مفردا (سينجل)، ورمزان مجردان يعنيان عاملا مزدوجا (دابل)"),
+        QStringLiteral("والرمز المجرد الذى ياتى وحده فى رمز الفرخ يحسب ايضا عاملا مفردا"),
     };
     const double lineHeight = (r.height() - 2) / lines.size();
     for (qsizetype i = 0; i < lines.size(); ++i) {

@@ -84,7 +84,7 @@ void TitlePicture(QPainter& p, const PictureJob& job) {
     p.setPen(QPen(Hex("#c99a2e"), 1.2));
     p.drawLine(QPointF(24, 384), QPointF(485, 384));
     p.drawLine(QPointF(24, 412), QPointF(485, 412));
-    DrawTextLine(p, QStringLiteral("نسخة تجريبية باللغة العربية - إصدار 2010"), ArabicFont(21),
+    DrawTextLine(p, QStringLiteral("نسخه تجريبيه باللغه العربيه - اصدار 2010"), ArabicFont(21),
                  QRectF(24, 385, 461, 27), Qt::AlignCenter, {.fill = Hex("#bfe0ff")});
     DrawStar(p, QPointF(24, 398), 5, Hex("#f2c54b"));
     DrawStar(p, QPointF(485, 398), 5, Hex("#f2c54b"));
@@ -92,7 +92,7 @@ void TitlePicture(QPainter& p, const PictureJob& job) {
     // The banner at the bottom.
     const QRectF ribbon(28, 424, 453, 54);
     DrawRibbon(p, ribbon, Hex("#a0161a"));
-    DrawTextLine(p, QStringLiteral("حاسبة الوراثة ومعرفة ألوان الفروخ"), ArabicFont(30, true),
+    DrawTextLine(p, QStringLiteral("حاسبة الوراثه ومعرفة الوان الفروخ"), ArabicFont(30, true),
                  ribbon.adjusted(60, 4, -60, -4), Qt::AlignCenter,
                  {.fill = GoldBrush(ribbon.adjusted(0, 10, 0, -10)), .shadow = QColor(0, 0, 0, 150)});
     p.restore();
@@ -150,7 +150,7 @@ void BottomStrip(QPainter& p, const PictureJob& job) {
     p.setPen(QPen(QColor(255, 255, 255, 90), 0.8));
     p.setBrush(Qt::NoBrush);
     p.drawRect(flag);
-    DrawTextLine(p, QStringLiteral("ريشلان 2010 - برنامج عربى لوراثة طيور الفيشر - جميع الحقوق محفوظة"), ArabicFont(17),
+    DrawTextLine(p, QStringLiteral("ريشلان 2010 - برنامج عربى لوراثة طيور الفيشر - جميع الحقوق محفوظه"), ArabicFont(17),
                  QRectF(flag.right() + 10, 0, r.width() - flag.right() - 18, r.height()),
                  Qt::AlignRight | Qt::AlignVCenter, {.fill = QColor(255, 255, 255)});
 }
