@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QStyleFactory>
+#include <array>
 
 #include "catalogue/windows.h"
 #include "mating/windows.h"
@@ -14,64 +15,32 @@ namespace {
 
 using AttachStep = void (*)(forms::Form&);
 
-// What one window attaches when it is created: its steps run in order. A screen that only shows its
-// layout lists no step.
+// What one window is built from and attaches when it is created: its steps run in order.
 struct ProgramWindow {
     forms::FormId id;
-    AttachStep first = nullptr;
-    AttachStep second = nullptr;
+    const forms::FormLayout* layout;
+    std::array<AttachStep, 2> steps;  // a screen that only shows its layout has none
 };
 
-// One row per window of the program. A window whose layout is built must have a row here (a test
-// checks it), so that no window opens without the behaviour it was meant to have.
+// One row per window of the program, from windows/window_list.h: no window can open without the
+// behaviour it was meant to have.
 constexpr ProgramWindow kProgramWindows[] = {
-    {forms::FormId::Form1, &AttachForm1Lists, &AttachForm1Grid},
-    {forms::FormId::Form2, &AttachForm2},
-    {forms::FormId::Form3, &AttachForm3},
-    {forms::FormId::Form4, &AttachForm4},
-    {forms::FormId::Form5},
-    {forms::FormId::Form6},
-    {forms::FormId::Form7},
-    {forms::FormId::Form8, &AttachForm8},
-    {forms::FormId::Form9},
-    {forms::FormId::Form10, &AttachForm10},
-    {forms::FormId::Form11},
-    {forms::FormId::Form12, &AttachForm12},
-    {forms::FormId::Form13, &AttachForm13},
-    {forms::FormId::Form14, &AttachForm14},
-    {forms::FormId::Form15},
-    {forms::FormId::Form16, &AttachForm16},
-    {forms::FormId::Form17, &AttachForm17},
-    {forms::FormId::Form18, &AttachForm18},
-    {forms::FormId::Form19, &AttachForm19},
-    {forms::FormId::Form20, &AttachForm20},
-    {forms::FormId::Form21, &AttachForm21},
-    {forms::FormId::Form22},
-    {forms::FormId::Form23},
-    {forms::FormId::Form24},
+#define RESHLAN_WINDOW(id, layout, ...) {forms::FormId::id, &forms::layout, {__VA_ARGS__}},
+#include "windows/window_list.h"
 };
-
-const ProgramWindow* FindProgramWindow(forms::FormId id) {
-    for (const ProgramWindow& window : kProgramWindows)
-        if (window.id == id) return &window;
-    return nullptr;
-}
 
 }  // namespace
 
-bool HasProgramEntry(forms::FormId id) { return FindProgramWindow(id) != nullptr; }
-
 void DefineProgramWindows() {
     auto& registry = forms::Registry::instance();
-    for (const forms::LayoutEntry& entry : forms::AllLayouts()) {
-        const ProgramWindow* window = FindProgramWindow(entry.id);
-        forms::FormEntry formEntry{entry.layout, {}};
-        if (window && (window->first || window->second))
-            formEntry.attach = [first = window->first, second = window->second](forms::Form& form) {
-                if (first) first(form);
-                if (second) second(form);
+    for (const ProgramWindow& window : kProgramWindows) {
+        forms::FormEntry entry{window.layout, {}};
+        if (window.steps[0])
+            entry.attach = [steps = window.steps](forms::Form& form) {
+                for (AttachStep step : steps)
+                    if (step) step(form);
             };
-        registry.define(entry.id, formEntry);
+        registry.define(window.id, entry);
     }
 }
 

@@ -3,10 +3,8 @@
 
 #include "windows/layout.h"
 
-// Whether the program table has a row for that window (a static screen has a row with no step).
-bool HasProgramEntry(forms::FormId id);
-
-// Defines every window that has a layout and behaviour in the registry. Safe to call more than once.
+// Defines every window of the program, its layout and its behaviour, in the registry. Safe to call more
+// than once.
 void DefineProgramWindows();
 
 // The program's start: the calculator is its first window, and its load step opens the main window.

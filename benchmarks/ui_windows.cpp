@@ -86,6 +86,14 @@ double CpuShare(double seconds) {
     return (ProcessCpuSeconds() - cpuBefore) / (static_cast<double>(wall.nsecsElapsed()) / 1e9);
 }
 
+// Platforms without window stacking (offscreen) warn on every raise, and open() raises every window it
+// opens: the table would drown in that one line. Every other message passes.
+QtMessageHandler passOn = nullptr;
+void DropRaiseWarning(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (type == QtWarningMsg && message == QLatin1String("This plugin does not support raise()")) return;
+    passOn(type, context, message);
+}
+
 forms::Form* Open(forms::FormId id) { return forms::Registry::instance().open(id); }
 
 template <class T>
@@ -128,6 +136,7 @@ bool Click(forms::FormId id, const char* name) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    passOn = qInstallMessageHandler(DropRaiseWarning);
     QApplication app(argc, argv);
     int runs = 21;
     double animationSeconds = 5;

@@ -5,7 +5,6 @@
 #include <memory>
 
 #include "catalogue/catalogue.h"
-#include "catalogue/catalogue_text.h"
 #include "catalogue/grid_boxes.h"
 #include "catalogue/windows.h"
 #include "windows/behaviour.h"
@@ -41,7 +40,7 @@ void SelectParent(const ParentSelection& selection, core::ParentSide side) {
     const int position = list ? list->listIndex() : -1;
     const std::optional<core::Variety> variety = core::LookupVariety(position, side);
     if (!variety) return;
-    for (int slot = 0; slot < 4; ++slot) SetBoxText(boxes[slot], CatalogueText(variety->slots[slot]));
+    for (int slot = 0; slot < 4; ++slot) SetBoxText(boxes[slot], QString::fromUtf8(variety->slots[slot]));
     // The display shares the stock picture; a variety without one leaves the display as it is.
     forms::Image* stock = selection.stockPictures[position];
     if (stock && display && stock->picture()) display->setPicture(stock->picture());
@@ -57,11 +56,11 @@ void OnForm1Load(forms::Form& form, const ParentSelection& selection) {
     if (selection.maleList)
         for (int position = 0; position < core::kVarietyCount; ++position)
             selection.maleList->appendItem(
-                CatalogueText(core::LookupVariety(position, core::ParentSide::Cock)->wording));
+                QString::fromUtf8(core::LookupVariety(position, core::ParentSide::Cock)->wording));
     if (selection.femaleList)
         for (int position = 0; position < core::kVarietyCount; ++position)
             selection.femaleList->appendItem(
-                CatalogueText(core::LookupVariety(position, core::ParentSide::Hen)->wording));
+                QString::fromUtf8(core::LookupVariety(position, core::ParentSide::Hen)->wording));
 }
 
 }  // namespace
@@ -76,7 +75,8 @@ void AttachForm1Lists(forms::Form& form) {
     selection->grid = FindGridBoxes(form);
     for (int position = 0; position < core::kVarietyCount; ++position) {
         const std::string_view picture = core::LookupVariety(position, core::ParentSide::Cock)->picture;
-        if (!picture.empty()) selection->stockPictures[position] = form.control<forms::Image>(CatalogueText(picture));
+        if (!picture.empty())
+            selection->stockPictures[position] = form.control<forms::Image>(QString::fromUtf8(picture));
     }
     forms::OnClick(selection->maleList, [selection] { OnMaleListClick(*selection); });
     forms::OnClick(selection->femaleList, [selection] { OnFemaleListClick(*selection); });

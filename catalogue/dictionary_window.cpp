@@ -8,7 +8,6 @@
 #include <string_view>
 
 #include "catalogue/catalogue.h"
-#include "catalogue/catalogue_text.h"
 #include "catalogue/windows.h"
 #include "windows/behaviour.h"
 #include "windows/controls.h"
@@ -26,7 +25,7 @@ void OnForm13Load(const DictionaryControls& controls) {
     // Unsorted and in catalogue order, so that a list position is the catalogue row.
     for (int position = 0; position < core::kVarietyCount; ++position)
         if (const std::optional<core::Variety> variety = core::LookupVariety(position, core::ParentSide::Cock))
-            controls.list->appendItem(CatalogueText(variety->wording));
+            controls.list->appendItem(QString::fromUtf8(variety->wording));
 }
 
 void OnDictionaryListClick(const DictionaryControls& controls) {
@@ -35,7 +34,7 @@ void OnDictionaryListClick(const DictionaryControls& controls) {
     // The cock's arrangement of the codes; a slot the row leaves empty keeps its "".
     if (const std::optional<core::Variety> variety = core::LookupVariety(position, core::ParentSide::Cock))
         for (size_t i = 0; i < controls.codeSlots.size(); ++i)
-            controls.codeSlots[i]->setText(CatalogueText(variety->slots[i]));
+            controls.codeSlots[i]->setText(QString::fromUtf8(variety->slots[i]));
     QString code;
     for (const forms::TextBox* slot : controls.codeSlots) code += slot->text();
     controls.code->setText(code);

@@ -1,5 +1,7 @@
 #pragma once
-// The calculator's mating grid: header boxes, cells and the result box, as its handlers reach them.
+// The calculator's mating grid: header boxes, cells and the result box, as its handlers reach them. The
+// calculator offers it to the other parts through this header alone (the target reshlan_calculator_grid):
+// the grid panel computes into it and the mating chart reads its headers.
 
 #include <array>
 

@@ -25,7 +25,7 @@ struct GridPanel {
     GridBoxes grid;
 };
 
-std::string Utf8(const forms::TextBox* box) { return box ? box->text().toStdString() : std::string(); }
+std::string TextOf(const forms::TextBox* box) { return box ? box->text().toStdString() : std::string(); }
 
 void OnShowGridClick(const GridPanel& panel) {
     if (panel.panel) panel.panel->show();
@@ -52,18 +52,18 @@ void OnComputeClick(const GridPanel& panel) {
     const GridBoxes& grid = panel.grid;
     core::MatingInput input;
     for (int i = 0; i < 4; ++i) {
-        input.cock[i] = Utf8(grid.cock[i]);
-        input.hen[i] = Utf8(grid.hen[i]);
-        for (int column = 0; column < 4; ++column) input.cells[i][column] = Utf8(grid.cells[i][column]);
+        input.cock[i] = TextOf(grid.cock[i]);
+        input.hen[i] = TextOf(grid.hen[i]);
+        for (int column = 0; column < 4; ++column) input.cells[i][column] = TextOf(grid.cells[i][column]);
     }
     const core::MatingResult result = core::ComputeMating(input);
     for (int row = 0; row < 4; ++row) {
         for (int column = 0; column < 4; ++column) {
             if (result.cells[row][column] == input.cells[row][column]) continue;
-            SetBoxText(grid.cells[row][column], QString::fromStdString(result.cells[row][column]));
+            SetBoxText(grid.cells[row][column], QString::fromUtf8(result.cells[row][column]));
         }
     }
-    if (grid.result) grid.result->setText(QString::fromStdString(result.resultText));
+    if (grid.result) grid.result->setText(QString::fromUtf8(result.resultText));
     if (result.fullGridNote) forms::ShowMessage(QString::fromUtf8(kFullGridNote));
 }
 

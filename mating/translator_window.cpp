@@ -30,7 +30,7 @@ void OnTranslateClick(const TranslatorControls& controls) {
     controls.result->setText(QString());
     std::array<std::string, core::kGeneFieldCount> fields;
     for (int i = 0; i < core::kGeneFieldCount; ++i) fields[i] = controls.geneFields[i]->text().toStdString();
-    controls.result->setText(QString::fromStdString(core::TranslateGeneFields(fields)));
+    controls.result->setText(QString::fromUtf8(core::TranslateGeneFields(fields)));
 }
 
 void OnNextChickClick(const TranslatorControls& controls) {

@@ -1,4 +1,5 @@
 #include "screens/sound.h"
+#include "screens/wave_file.h"
 
 #include <QAudioDevice>
 #include <QAudioSink>

@@ -1,4 +1,3 @@
-#include "screens/form16_texts.h"
 #include "windows/layout_fonts.h"
 #include "windows/layouts.h"
 
@@ -7,6 +6,21 @@ namespace forms {
 namespace {
 
 using namespace fonts;
+
+// Label2 at creation: what the program is for, and how to read the help.
+constexpr const char kIntroductionText[] =
+    "اخوانى الاعزاء هواة تربية طيور الحب، السلام عليكم ورحمة الله وبركاته. صممت ريشلان لكى يساعدك على "
+    "فهم وراثة طيور الفيشر وليس فقط لكى يعطيك ناتج تزاوج ما وانت لا تعرف كيف جاء. فالبرنامج يعرض عليك "
+    "رموز الفروخ الناتجه من زوجك كما هى، وقد تركت لك عن قصد ترجمة هذه الرموز بنفسك فى نافذة الترجمه، "
+    "لانك وانت تترجم تتعلم معنى كل رمز وكيف ينتقل من الاب والام الى الفرخ. لا تقلق فى البدايه اذا وجدت "
+    "الرموز غريبه عليك، فبعد ان تجرب بنفسك عشر تزاوجات تقريبا ستجد انك تقرا الرمز وتعرف نوع الفرخ قبل ان "
+    "تترجمه. وانصحك قبل ان تبدا فى استعمال الحاسبه ان تقرا صفحات المساعده هذه صفحه صفحه، ثم تدخل على اشكال "
+    "الطفرات وانواع الطفرات لتتعرف على شكل كل طفره وهل هى سائده او متنحيه او غير كاملة السياده، ثم جدول "
+    "الرموز الجينيه لتعرف كيف يكتب رمز كل طفره. بعد ذلك ستجد الحاسبه سهله جدا وستعرف كيف تختار الابوين "
+    "بشكل صحيح. هذا البرنامج ثمرة حوالى 260 ساعه من العمل بين جمع المعلومات وترتيبها ورسم الصور وكتابة "
+    "الجداول ومراجعتها وتجربة التزاوجات مره بعد مره حتى يخرج اليكم بهذه الصوره. فاذا وجدت فيه خطا "
+    "فاعذرنى وارسل ملاحظتك عن طريق شاشة الدعم الفنى حتى نصلحه فى النسخ القادمه باذن الله. ولا تنسونا من "
+    "صالح دعائكم. حرك المؤشر اسفل الصفحه لتكمل المساعده";
 
 // clang-format off
 constexpr ControlDesc kControls[] = {
@@ -34,7 +48,7 @@ constexpr ControlDesc kControls[] = {
     {.name = "Image2",  .kind = Kind::Image, .left = 360,   .top = 9120, .width = 615, .height = 375, .visible = false, .stretch = true, .picture = "Form16/Image2.png",  .pictureWidth = 788, .pictureHeight = 598},
 
     {.name = "Image1", .kind = Kind::Image, .left = 240,  .top = 240,  .width = 8775, .height = 8895, .stretch = true, .picture = "Form16/Image1.jpg", .pictureWidth = 520, .pictureHeight = 604},
-    {.name = "Label2", .kind = Kind::Label, .left = 9240, .top = 1080, .width = 5655, .height = 7095, .text = help_texts::kHelpIntroductionText, .font = kTraditional1425Bold, .align = Align::Right, .rightToLeft = true},
+    {.name = "Label2", .kind = Kind::Label, .left = 9240, .top = 1080, .width = 5655, .height = 7095, .text = kIntroductionText, .font = kTraditional1425Bold, .align = Align::Right, .rightToLeft = true},
     {.name = "Label1", .kind = Kind::Label, .left = 9120, .top = 120,  .width = 5415, .height = 975,  .text = "المســـــــاعده", .font = kTraditional36, .align = Align::Center, .transparent = true},
 };
 // clang-format on

@@ -49,10 +49,6 @@ void OnTick(Timer* timer, std::function<void()> handler) {
     QObject::connect(timer, &Timer::tick, timer, [handler = std::move(handler)] { handler(); });
 }
 
-void OnTick(const Form& form, const char* name, std::function<void()> handler) {
-    OnTick(Find<Timer>(form, name), std::move(handler));
-}
-
 PictureRef PictureOf(const QObject* control) {
     if (const auto* image = qobject_cast<const Image*>(control)) return image->picture();
     if (const auto* container = qobject_cast<const Container*>(control)) return container->picture();

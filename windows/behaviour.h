@@ -50,7 +50,6 @@ void OnChange(const Form& form, const char* name, std::function<void(int)> handl
 
 // Runs handler on every tick of a timer.
 void OnTick(Timer* timer, std::function<void()> handler);
-void OnTick(const Form& form, const char* name, std::function<void()> handler);
 
 // The picture a control holds (image, picture box or frame), or none.
 PictureRef PictureOf(const QObject* control);
@@ -73,7 +72,6 @@ public:
     // Shows the page of that value: the picture first, then the text. A value that no page has
     // changes nothing and gives false.
     bool show(int value) const;
-    int pageCount() const { return static_cast<int>(pages_.size()); }
 
 private:
     struct Resolved {

@@ -235,7 +235,6 @@ protected:
     void wheelEvent(QWheelEvent* event) override;
 };
 
-// A command button.
 // A command button. A caption wider than the button wraps at spaces onto more lines, centred, as the
 // legacy buttons did.
 class CommandButton : public QPushButton {

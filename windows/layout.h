@@ -14,6 +14,7 @@
 
 #include <cstdint>
 #include <span>
+#include <string_view>
 
 namespace forms {
 
@@ -106,39 +107,42 @@ struct FormLayout {
     std::span<const MenuDesc> menu = {};
 };
 
-enum class FormId {
-    Form1 = 1,
-    Form2,
-    Form3,
-    Form4,
-    Form5,
-    Form6,
-    Form7,
-    Form8,
-    Form9,
-    Form10,
-    Form11,
-    Form12,
-    Form13,
-    Form14,
-    Form15,
-    Form16,
-    Form17,
-    Form18,
-    Form19,
-    Form20,
-    Form21,
-    Form22,
-    Form23,
-    Form24,
+// The windows, from the rows of windows/window_list.h. They are numbered from 1, as their names are:
+// FormId::Form1 is 1.
+namespace window_numbers {
+enum : int {
+    kNone,
+#define RESHLAN_WINDOW(id, ...) k##id,
+#include "windows/window_list.h"
+    kEnd,
 };
-inline constexpr int kFormCount = 24;
+
+// True when name is "Form" and number written out, so that a row standing out of order fails to build.
+constexpr bool NamedAfter(std::string_view name, int number) {
+    if (!name.starts_with("Form") || name.size() == 4 || name[4] == '0') return false;
+    int value = 0;
+    for (char digit : name.substr(4)) {
+        if (digit < '0' || digit > '9') return false;
+        value = value * 10 + (digit - '0');
+    }
+    return value == number;
+}
+#define RESHLAN_WINDOW(id, ...) \
+    static_assert(NamedAfter(#id, k##id), #id " stands in the wrong row of windows/window_list.h");
+#include "windows/window_list.h"
+}  // namespace window_numbers
+
+enum class FormId {
+#define RESHLAN_WINDOW(id, ...) id = window_numbers::k##id,
+#include "windows/window_list.h"
+};
+inline constexpr int kFormCount = window_numbers::kEnd - 1;
 
 struct LayoutEntry {
     FormId id;
     const FormLayout* layout;
 };
-// Every window whose layout is built, in window order (windows/all_layouts.cpp).
+// Every window's layout, in window order (windows/all_layouts.cpp).
 std::span<const LayoutEntry> AllLayouts();
 const FormLayout* FindLayout(FormId id);
 

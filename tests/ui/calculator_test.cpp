@@ -5,7 +5,6 @@
 #include <QtTest>
 
 #include "catalogue/catalogue.h"
-#include "catalogue/catalogue_text.h"
 #include "test_support.h"
 #include "windows/controls.h"
 #include "windows/registry.h"
@@ -60,7 +59,7 @@ void Compute() { QTest::mouseClick(Calculator()->control<Image>("Image2"), Qt::L
 
 QString StockPath(int position) {
     const std::string_view picture = core::LookupVariety(position, core::ParentSide::Cock)->picture;
-    return Calculator()->control<Image>(CatalogueText(picture))->picture()->assetPath();
+    return Calculator()->control<Image>(QString::fromUtf8(picture))->picture()->assetPath();
 }
 
 }  // namespace

@@ -46,11 +46,12 @@ Form* Shown(FormId id) {
     return form;
 }
 
-void CloseAndForget(Form* form) {
+// False when the window outlives its close.
+[[nodiscard]] bool CloseAndForget(Form* form) {
     QPointer<Form> closing = form;
     form->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QVERIFY(!closing);
+    return closing.isNull();
 }
 
 // Types at the end of a box, as the user does after clicking into it.
@@ -66,20 +67,26 @@ QAction* MenuItem(const char* name) {
 }
 
 // The ways to each window: a menu item of the main window, the calculator's link, the translator's button.
-void ByMenu(const char* item) {
+// Each gives false when its way in is missing, for the test to stop there.
+[[nodiscard]] bool ByMenu(const char* item) {
     QAction* action = MenuItem(item);
-    QVERIFY2(action, item);
+    if (!action) return false;
     action->trigger();
+    return true;
 }
-void ByCalculatorLink() {
+[[nodiscard]] bool ByCalculatorLink() {
     Form* calculator = Windows().open(FormId::Form1);
-    QVERIFY(calculator);
-    QTest::mouseClick(calculator->control<Label>("Label21"), Qt::LeftButton);
+    auto* link = calculator ? calculator->control<Label>("Label21") : nullptr;
+    if (!link) return false;
+    QTest::mouseClick(link, Qt::LeftButton);
+    return true;
 }
-void ByTranslatorButton() {
+[[nodiscard]] bool ByTranslatorButton() {
     Form* translator = Windows().open(FormId::Form8);
-    QVERIFY(translator);
-    QTest::mouseClick(translator->control<CommandButton>("Command3"), Qt::LeftButton);
+    auto* button = translator ? translator->control<CommandButton>("Command3") : nullptr;
+    if (!button) return false;
+    QTest::mouseClick(button, Qt::LeftButton);
+    return true;
 }
 
 }  // namespace
@@ -179,16 +186,16 @@ private Q_SLOTS:
         QVERIFY(edited.startsWith(QStringLiteral("وهى ظهور الصفه مفرده او مزدوجه")));
 
         // Opened again from the menu and from the calculator's link: the same window, edits and all.
-        ByMenu("zz");
+        QVERIFY(ByMenu("zz"));
         QCOMPARE(Windows().find(FormId::Form5), form);
-        ByCalculatorLink();
+        QVERIFY(ByCalculatorLink());
         QCOMPARE(Windows().find(FormId::Form5), form);
         QCOMPARE(box->text(), edited);
         QVERIFY(form->isVisible());
 
-        CloseAndForget(form);
+        QVERIFY(CloseAndForget(form));
         QCOMPARE(Windows().find(FormId::Form5), nullptr);
-        ByMenu("zz");
+        QVERIFY(ByMenu("zz"));
         Form* again = Windows().find(FormId::Form5);
         QVERIFY(again);
         for (const DesignText& expected : kDesignTexts)
@@ -213,14 +220,11 @@ private Q_SLOTS:
         QFETCH(QString, way);
         const auto id = static_cast<FormId>(window);
         const auto goIn = [&way] {
-            if (way == QLatin1String("Label21"))
-                ByCalculatorLink();
-            else if (way == QLatin1String("Command3"))
-                ByTranslatorButton();
-            else
-                ByMenu(qPrintable(way));
+            if (way == QLatin1String("Label21")) return ByCalculatorLink();
+            if (way == QLatin1String("Command3")) return ByTranslatorButton();
+            return ByMenu(qPrintable(way));
         };
-        goIn();
+        QVERIFY2(goIn(), qPrintable(way));
         Form* form = Windows().find(id);
         QVERIFY(form);
         QVERIFY(form->isVisible());
@@ -229,7 +233,7 @@ private Q_SLOTS:
         // Another window in front, then the same way in again: the same window comes forward.
         Form* other = Windows().open(FormId::Form13);
         QVERIFY(QTest::qWaitForWindowActive(other));
-        goIn();
+        QVERIFY2(goIn(), qPrintable(way));
         QCOMPARE(Windows().find(id), form);
         QVERIFY(QTest::qWaitForWindowActive(form));
     }

@@ -6,7 +6,6 @@
 #include <QTest>
 
 #include "catalogue/catalogue.h"
-#include "catalogue/catalogue_text.h"
 #include "catalogue/dictionary.h"
 #include "test_support.h"
 #include "windows/controls.h"
@@ -66,7 +65,8 @@ private Q_SLOTS:
         QVERIFY(list);
         QCOMPARE(list->count(), 104);
         for (int position = 0; position < core::kVarietyCount; ++position)
-            QCOMPARE(list->itemText(position), CatalogueText(core::LookupVariety(position, core::ParentSide::Cock)->wording));
+            QCOMPARE(list->itemText(position),
+                     QString::fromUtf8(core::LookupVariety(position, core::ParentSide::Cock)->wording));
         QCOMPARE(list->itemText(40), QStringLiteral("دابل ايدجيد جرين(جولدن شيرى)"));
         QCOMPARE(list->listIndex(), -1);
         QCOMPARE(list->currentText(), kListDesignText);
@@ -98,8 +98,8 @@ private Q_SLOTS:
             const std::optional<core::Variety> variety = core::LookupVariety(position, core::ParentSide::Cock);
             for (int slot = 0; slot < 4; ++slot)
                 QCOMPARE(Widget<forms::TextBox>(form, kCodeSlotNames[slot])->text(),
-                         CatalogueText(variety->slots[slot]));
-            QCOMPARE(CodeShown(form), QString::fromStdString(core::GeneticCodeOf(position)));
+                         QString::fromUtf8(variety->slots[slot]));
+            QCOMPARE(CodeShown(form), QString::fromUtf8(core::GeneticCodeOf(position)));
         }
         ChooseWithKeys(list, 41);
         QCOMPARE(CodeShown(form), QStringLiteral("Ed blEd bl"));

@@ -7,6 +7,7 @@
 #include "test_support.h"
 #include "windows/controls.h"
 #include "windows/form.h"
+#include "windows/layout.h"
 
 namespace {
 
@@ -31,6 +32,13 @@ const ExpectedPage kPages[18] = {
     {"Image15", help_texts::kHelpPage15Text}, {"Image16", help_texts::kHelpPage16Text},
     {"Image17", help_texts::kHelpPage17Text}, {"Image18", help_texts::kHelpPage18Text},
 };
+
+// The introduction the window opens with: Label2's design text.
+const char* Introduction() {
+    for (const forms::ControlDesc& row : forms::FindLayout(FormId::Form16)->controls)
+        if (QByteArray(row.name) == "Label2") return row.text;
+    return "";
+}
 
 forms::Form* OpenHelp() { return forms::Registry::instance().open(FormId::Form16); }
 forms::HScrollBar* Bar(forms::Form* form) { return form->control<forms::HScrollBar>("HScroll1"); }
@@ -67,7 +75,7 @@ private Q_SLOTS:
         QVERIFY(form);
         QCOMPARE(form->windowTitle(), QStringLiteral(" ريشلان 2010 نسخه تجربيه .......نافذة المساعده لفهم البرنامج"));
         QCOMPARE(PageLabel(form), kStartLabel);
-        QCOMPARE(PageText(form), QString::fromUtf8(help_texts::kHelpIntroductionText));
+        QCOMPARE(PageText(form), QString::fromUtf8(Introduction()));
         QVERIFY(Shown(form));
         QCOMPARE(Shown(form)->assetPath(), QStringLiteral("Form16/Image1.jpg"));
         forms::HScrollBar* bar = Bar(form);
@@ -197,7 +205,7 @@ private Q_SLOTS:
         form = OpenHelp();
         QCOMPARE(Bar(form)->value(), 0);
         QCOMPARE(PageLabel(form), kStartLabel);
-        QCOMPARE(PageText(form), QString::fromUtf8(help_texts::kHelpIntroductionText));
+        QCOMPARE(PageText(form), QString::fromUtf8(Introduction()));
         QCOMPARE(Shown(form)->assetPath(), QStringLiteral("Form16/Image1.jpg"));
     }
 
@@ -208,7 +216,7 @@ private Q_SLOTS:
             int length;
         };
         const LongText texts[] = {
-            {help_texts::kHelpIntroductionText, "اخوانى الاعزاء هواة تربية طيور الحب", 1126},
+            {Introduction(), "اخوانى الاعزاء هواة تربية طيور الحب", 1126},
             {help_texts::kHelpPage3Text, "هذا الاختيار هام جدا كثير من", 654},
             {help_texts::kHelpPage6Text, " اخوانى نظرا لاهمية التسميه العلمية صممت", 231},
             {help_texts::kHelpPage7Text, " اخوانى مستخدمى ريشلان وضعت ذلك الاختيار", 205},

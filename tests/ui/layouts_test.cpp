@@ -8,6 +8,7 @@
 
 #include "app/program.h"
 #include "windows/form.h"
+#include "windows/registry.h"
 
 using namespace forms;
 
@@ -79,8 +80,10 @@ private Q_SLOTS:
     }
 
     void everyLayoutHasARowInTheProgramTable() {
+        DefineProgramWindows();
         for (const LayoutEntry& entry : AllLayouts())
-            QVERIFY2(HasProgramEntry(entry.id), qPrintable(FormName(entry.id) + " has no row in the program table"));
+            QVERIFY2(Registry::instance().isDefined(entry.id),
+                     qPrintable(FormName(entry.id) + " has no row in the program table"));
     }
 
     void everyWindowIsListedOnceAndUnderItsOwnName() {

@@ -1,7 +1,7 @@
 // The WAV header check that stands before every sound: what plays, from where, and which files give
 // silence because they do not hold what they announce.
 
-#include "screens/sound.h"
+#include "screens/wave_file.h"
 
 #include <QBuffer>
 #include <QTest>

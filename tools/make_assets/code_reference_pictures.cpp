@@ -21,7 +21,6 @@ namespace assets {
 namespace {
 
 QRectF Whole(const PictureJob& job) { return QRectF(QPointF(0, 0), job.size); }
-QString Utf8(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
 
 // The three kinds of inheritance, each with the colour the symbol chart gives it; the tables use the same.
 enum class Inheritance { Dominant, Incomplete, Recessive };
@@ -228,13 +227,13 @@ QStringList EquivalentForms(const std::array<std::string_view, 4>& slots) {
     }
     QStringList forms;
     if (anyShort)
-        forms << QString::fromStdString(shortened);
+        forms << QString::fromUtf8(shortened);
     else if (anySwap)
-        forms << QString::fromStdString(swapped);
+        forms << QString::fromUtf8(swapped);
     return forms;
 }
 
-QString Trimmed(std::string_view wording) { return Utf8(wording).trimmed(); }
+QString Trimmed(std::string_view wording) { return QString::fromUtf8(wording).trimmed(); }
 
 void KnownVarietiesTable(QPainter& p, const PictureJob& job) {
     const QRectF r = Whole(job);
@@ -298,7 +297,7 @@ void KnownVarietiesTable(QPainter& p, const PictureJob& job) {
                   Qt::AlignLeft | Qt::AlignVCenter, Hex("#2c2c2c"));
 
         // The code exactly as the dictionary shows it, then its other forms.
-        const QString code = QString::fromStdString(core::GeneticCodeOf(known.row));
+        const QString code = QString::fromUtf8(core::GeneticCodeOf(known.row));
         const QStringList others = EquivalentForms(variety->slots);
         const QRectF codeCell(codeX + 6, y, codeW - 12, rowHeight);
         const TextLine main = ShapeLine(code, LatinFont(13, true), Qt::LeftToRight);

@@ -5,7 +5,6 @@
 #include <QStringList>
 #include <cmath>
 
-#include "catalogue/catalogue_text.h"
 #include "decor.h"
 #include "genes.h"
 #include "lettering.h"
@@ -15,8 +14,6 @@
 namespace assets {
 
 namespace {
-
-QString Text(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
 
 // The words come from the translator and the catalogue exactly as the calculator shows them; only a
 // bracket that touches the word before it gets its space in the pictures.
@@ -30,7 +27,7 @@ QString Tidy(QString text) {
 // parts, so that a double space marks where one part ends.
 QStringList NameLines(const std::string& name) {
     QStringList lines;
-    for (const QString& part : Tidy(Text(name)).split(QStringLiteral("  "), Qt::SkipEmptyParts)) {
+    for (const QString& part : Tidy(QString::fromUtf8(name)).split(QStringLiteral("  "), Qt::SkipEmptyParts)) {
         // "green (of the green family)/carrying blue" reads better as two lines, the slash kept with the
         // carrier it marks.
         QString line = part.simplified();
@@ -49,7 +46,7 @@ QString ParentCodes(int row, core::ParentSide side) {
     QStringList codes;
     if (const std::optional<core::Variety> variety = core::LookupVariety(row, side))
         for (std::string_view slot : variety->slots)
-            if (!slot.empty()) codes.append(Text(slot));
+            if (!slot.empty()) codes.append(QString::fromUtf8(slot));
     return codes.join(QStringLiteral("  "));
 }
 
@@ -159,13 +156,13 @@ QStringList BreakWording(const QString& wording, double width, double px) {
 
 Words ParentWords(int row, core::ParentSide side, const QRectF& wordsRect) {
     const std::optional<core::Variety> variety = core::LookupVariety(row, side);
-    const QString wording = variety ? Tidy(CatalogueText(variety->wording)).simplified() : QString();
+    const QString wording = variety ? Tidy(QString::fromUtf8(variety->wording)).simplified() : QString();
     return {{ParentCodes(row, side)}, BreakWording(wording, wordsRect.width(), wordsRect.height() * 0.45)};
 }
 
 QStringList ChickCodes(const Chick& chick) {
     QStringList codes;
-    for (const std::string& line : chick.lines) codes.append(Text(line));
+    for (const std::string& line : chick.lines) codes.append(QString::fromUtf8(line));
     return codes;
 }
 
@@ -336,7 +333,7 @@ void DrawLinkLine(QPainter& p, const QRectF& band, const DiagramStyle& style, co
                      Qt::AlignRight | Qt::AlignBaseline, {.fill = style.words});
     QStringList noteLines;
     for (std::string_view line : note)
-        if (!line.empty()) noteLines.append(Text(line));
+        if (!line.empty()) noteLines.append(QString::fromUtf8(line));
     const double codeShare = noteLines.isEmpty() ? 1.0 : 0.4;
     const QRectF codeBox(band.center().x() + gap, band.top(), band.width() * 0.5 - gap, band.height() * codeShare);
     DrawTextLine(p, ChickCodes(chick).join(QStringLiteral("  ")),

@@ -3,7 +3,6 @@
 #include <QHash>
 
 #include "catalogue/catalogue.h"
-#include "catalogue/catalogue_text.h"
 #include "windows/layout.h"
 
 namespace assets {
@@ -28,7 +27,7 @@ bool IsStockPicture(const QString& window, const QString& control) {
     if (window != QLatin1String("Form1")) return false;
     for (int row = 0; row < core::kVarietyCount; ++row) {
         const auto variety = core::LookupVariety(row, core::ParentSide::Cock);
-        if (variety && CatalogueText(variety->picture) == control) return true;
+        if (variety && QString::fromUtf8(variety->picture) == control) return true;
     }
     return false;
 }

@@ -4,14 +4,13 @@
 #include <QRadialGradient>
 
 #include "catalogue/catalogue.h"
-#include "catalogue/catalogue_text.h"
 #include "paint_util.h"
 
 namespace assets {
 
 QString WordingOf(int row) {
     const auto variety = core::LookupVariety(row, core::ParentSide::Cock);
-    return variety ? CatalogueText(variety->wording) : QString();
+    return variety ? QString::fromUtf8(variety->wording) : QString();
 }
 
 Genes GenesOfRow(int row) {
@@ -21,7 +20,7 @@ Genes GenesOfRow(int row) {
 
 QString StockPictureOf(int row) {
     const auto variety = core::LookupVariety(row, core::ParentSide::Cock);
-    return variety ? CatalogueText(variety->picture) : QString();
+    return variety ? QString::fromUtf8(variety->picture) : QString();
 }
 
 QList<int> RowsShowing(const QString& control) {

@@ -54,8 +54,7 @@ void AddAccuracyShots(QList<Shot>& shots) {
         for (const Size& stated : kSizes)
             if (stated.path == grid.path) size = stated.size;
         const int cock = chart->steps[0].cock, hen = chart->steps[0].hen;
-        shots.append({QString::fromUtf8(grid.path.data(), qsizetype(grid.path.size())), size,
-                      [cock, hen] { return GridPanelFor(cock, hen); }});
+        shots.append({QString::fromUtf8(grid.path), size, [cock, hen] { return GridPanelFor(cock, hen); }});
     }
 }
 
