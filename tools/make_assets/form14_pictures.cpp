@@ -13,6 +13,7 @@
 #include "picture_set.h"
 #include "scenes.h"
 #include "varieties.h"
+#include "windows/layouts.h"
 
 namespace assets {
 
@@ -83,6 +84,13 @@ void GoldBead(QPainter& p, QPointF from, QPointF to, double width) {
     p.setPen(QPen(QColor(255, 245, 200, 160), width * 0.3, Qt::SolidLine, Qt::RoundCap));
     p.drawLine(from - QPointF(0, width * 0.2), to - QPointF(0, width * 0.2));
     p.restore();
+}
+
+// The size of a control of the studio, in twips; empty for a name it does not have.
+QSizeF ControlSize(const char* name) {
+    for (const forms::ControlDesc& row : forms::kForm14Layout.controls)
+        if (QLatin1String(row.name) == QLatin1String(name)) return QSizeF(row.width, row.height);
+    return {};
 }
 
 void TopBand(QPainter& p, const PictureJob& job) {
@@ -328,7 +336,13 @@ void PerchedAt(QPainter& p, const Plumage& plumage, QPointF feet, double size, B
 }
 
 void Photograph(QPainter& p, QSize size, int index, int number) {
-    const QRectF r(QPointF(0, 0), size);
+    // The scene is drawn in the display's proportions and widened to the photograph's, so that the birds
+    // look right where they are seen.
+    const QSizeF display = ControlSize("Image25");
+    const double widen =
+        display.isEmpty() ? 1.0 : (size.width() / double(size.height())) / (display.width() / display.height());
+    p.scale(widen, 1);
+    const QRectF r(0, 0, size.width() / widen, size.height());
     const double w = r.width(), h = r.height();
     Rng rng(0x57D10ull + std::uint64_t(number) * 104729ull);
     const int lead = index * 37 + 5, partner = index * 37 + 52;
