@@ -303,19 +303,23 @@ Plumage ChickLook(const Plumage& adult) {
     return p;
 }
 
-// The dark smudge young birds carry at the base of the upper mandible, fading toward the tip.
-void DrawChickBeakSmudge(QPainter& painter) {
-    const QPainterPath upper = UpperBeakPath();
-    QRadialGradient smudge(QPointF(29, 19.5), 14);
-    smudge.setColorAt(0, QColor(28, 20, 18, 245));
-    smudge.setColorAt(0.5, QColor(28, 20, 18, 215));
-    smudge.setColorAt(0.8, QColor(28, 20, 18, 90));
-    smudge.setColorAt(1, QColor(28, 20, 18, 0));
+// The small dark mark young birds carry at the base of the upper mandible, along the top where the beak
+// meets the forehead; the rest of the beak keeps its colour. Drawn under the eye ring.
+void DrawChickBeakMark(QPainter& painter) {
+    const QPointF centre(28.4, 16.8);
+    QRadialGradient mark(centre, 4.0);
+    mark.setColorAt(0, QColor(28, 20, 18, 235));
+    mark.setColorAt(0.5, QColor(28, 20, 18, 190));
+    mark.setColorAt(1, QColor(28, 20, 18, 0));
+    // Longer along the culmen than down the base.
+    QBrush brush(mark);
+    brush.setTransform(
+        QTransform().translate(centre.x(), centre.y()).scale(1.35, 0.8).translate(-centre.x(), -centre.y()));
     painter.setPen(Qt::NoPen);
-    painter.fillPath(upper, smudge);
+    painter.fillPath(UpperBeakPath(), brush);
 }
 
-void DrawHeadDetails(QPainter& painter, const Plumage& plumage) {
+void DrawHeadDetails(QPainter& painter, const Plumage& plumage, bool beakMark = false) {
     // Beak: the lower mandible first, the big hooked upper mandible over it.
     QPainterPath lower;
     lower.moveTo(28.5, 29.2);
@@ -342,6 +346,7 @@ void DrawHeadDetails(QPainter& painter, const Plumage& plumage) {
     painter.setPen(Qt::NoPen);
     painter.setBrush(WithAlpha(Shade(plumage.beak, 0.4), 170));
     painter.drawEllipse(QPointF(26.6, 17.6), 0.7, 0.55);
+    if (beakMark) DrawChickBeakMark(painter);
 
     // The wide bare eye ring, then the eye.
     const QPointF eye(31.2, 21.6);
@@ -528,8 +533,7 @@ void DrawLovebird(QPainter& painter, const Plumage& given, const QRectF& target,
     DrawWing(painter, plumage, patches, rng);
 
     painter.setTransform(head * bird * scene);
-    DrawHeadDetails(painter, plumage);
-    if (pose.chick) DrawChickBeakSmudge(painter);
+    DrawHeadDetails(painter, plumage, pose.chick && plumage.melanin);
     painter.setTransform(bird * scene);
     if (pose.feet) DrawFeet(painter, plumage);
     painter.restore();
