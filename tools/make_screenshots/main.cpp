@@ -3,8 +3,8 @@
 //   make_screenshots [--out DIR] [--only TEXT] [--list]
 //
 // Each shot builds its windows offscreen, drives them to the state the picture describes, grabs them
-// and sets the grab, or the part of it the picture explains, at the picture's stated size. Rerun it whenever a window
-// changes.
+// and sets the grab, or the part of it the picture explains, undistorted at the picture's stated size.
+// Rerun it whenever a window changes.
 
 #include <QApplication>
 #include <QDir>
