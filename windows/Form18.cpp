@@ -51,9 +51,9 @@ constexpr ControlDesc kControls[] = {
      .picture = "Form18/Image2.jpg", .pictureWidth = 434, .pictureHeight = 332},
     // The sable: green family, blue family, and a third bird.
     {.name = "Image4", .kind = Kind::Image, .left = 10080, .top = 1920, .width = 3135, .height = 2535, .stretch = true,
-     .picture = "Form18/Image4.jpg", .pictureWidth = 336, .pictureHeight = 314},
+     .picture = "Form18/Image4.jpg", .pictureWidth = 361, .pictureHeight = 292},
     {.name = "Image3", .kind = Kind::Image, .left = 10080, .top = 4560, .width = 3135, .height = 2535, .stretch = true,
-     .picture = "Form18/Image3.jpg", .pictureWidth = 328, .pictureHeight = 312},
+     .picture = "Form18/Image3.jpg", .pictureWidth = 356, .pictureHeight = 288},
     {.name = "Image6", .kind = Kind::Image, .left = 10080, .top = 7200, .width = 3135, .height = 2535, .stretch = true,
      .picture = "Form18/Image6.jpg", .pictureWidth = 349, .pictureHeight = 300},
     // The black-masked birds.
@@ -62,7 +62,7 @@ constexpr ControlDesc kControls[] = {
     {.name = "Image7", .kind = Kind::Image, .left = 5760,  .top = 4560, .width = 3375, .height = 2535, .stretch = true,
      .picture = "Form18/Image7.jpg", .pictureWidth = 413, .pictureHeight = 334},
     {.name = "Image8", .kind = Kind::Image, .left = 5760,  .top = 7200, .width = 3375, .height = 2535, .stretch = true,
-     .picture = "Form18/Image8.jpg", .pictureWidth = 389, .pictureHeight = 360},
+     .picture = "Form18/Image8.jpg", .pictureWidth = 432, .pictureHeight = 324},
 };
 // clang-format on
 

@@ -13,6 +13,7 @@
 #include "picture_set.h"
 #include "scenes.h"
 #include "varieties.h"
+#include "windows/layouts.h"
 
 namespace assets {
 
@@ -61,15 +62,17 @@ void Wood(QPainter& p, const QRectF& r, const QColor& base, bool vertical, std::
     p.restore();
 }
 
-void Bevel(QPainter& p, const QRectF& r, double width) {
+// Light along the top and left edges, shadow along the bottom and right; sides names which to draw.
+enum Side { kTop = 1, kLeft = 2, kBottom = 4, kRight = 8, kAllSides = 15 };
+void Bevel(QPainter& p, const QRectF& r, double width, int sides = kAllSides) {
     p.save();
     p.setRenderHint(QPainter::Antialiasing, true);
     p.setPen(QPen(QColor(255, 230, 190, 90), width));
-    p.drawLine(r.topLeft() + QPointF(0, width / 2), r.topRight() + QPointF(0, width / 2));
-    p.drawLine(r.topLeft() + QPointF(width / 2, 0), r.bottomLeft() + QPointF(width / 2, 0));
+    if (sides & kTop) p.drawLine(r.topLeft() + QPointF(0, width / 2), r.topRight() + QPointF(0, width / 2));
+    if (sides & kLeft) p.drawLine(r.topLeft() + QPointF(width / 2, 0), r.bottomLeft() + QPointF(width / 2, 0));
     p.setPen(QPen(QColor(0, 0, 0, 110), width));
-    p.drawLine(r.bottomLeft() - QPointF(0, width / 2), r.bottomRight() - QPointF(0, width / 2));
-    p.drawLine(r.topRight() - QPointF(width / 2, 0), r.bottomRight() - QPointF(width / 2, 0));
+    if (sides & kBottom) p.drawLine(r.bottomLeft() - QPointF(0, width / 2), r.bottomRight() - QPointF(0, width / 2));
+    if (sides & kRight) p.drawLine(r.topRight() - QPointF(width / 2, 0), r.bottomRight() - QPointF(width / 2, 0));
     p.restore();
 }
 
@@ -85,23 +88,47 @@ void GoldBead(QPainter& p, QPointF from, QPointF to, double width) {
     p.restore();
 }
 
+// The size of a control of the studio, in twips; empty for a name it does not have.
+QSizeF ControlSize(const char* name) {
+    for (const forms::ControlDesc& row : forms::kForm14Layout.controls)
+        if (QLatin1String(row.name) == QLatin1String(name)) return QSizeF(row.width, row.height);
+    return {};
+}
+
+// The bottom band's mouldings over its wood: edges, a gold bead near the top and a carved groove, in
+// proportion to the height of r. The band's ends are the window's edges and carry none.
+void BandMouldings(QPainter& p, const QRectF& r) {
+    const double unit = r.height() / 39;
+    Bevel(p, r, unit, kTop | kBottom);
+    GoldBead(p, QPointF(2, r.top() + 2.5 * unit), QPointF(r.right() - 2, r.top() + 2.5 * unit), unit);
+    const double groove = r.top() + r.height() * 0.55;
+    p.setPen(QPen(QColor(0, 0, 0, 90), unit));
+    p.drawLine(QPointF(6, groove), QPointF(r.width() - 6, groove));
+    p.setPen(QPen(QColor(255, 220, 170, 50), unit / 2));
+    p.drawLine(QPointF(6, groove + unit), QPointF(r.width() - 6, groove + unit));
+}
+
 void TopBand(QPainter& p, const PictureJob& job) {
     const QRectF r = Whole(job);
-    Wood(p, r, kDarkWood, false, 0x70B1);
-    Bevel(p, r, 2);
+    // The top left corner shows the bottom band's picture squeezed into its small block: an upper rail
+    // of that block's height, shaded and moulded as the bottom band, runs along this band so that the
+    // corner shows no seam; a lower rail carries the bead above the display.
+    const double band = ControlSize("Image1").height(), corner = ControlSize("Image132").height();
+    const double split = band > 0 ? r.height() * corner / band : 0;
+    const QRectF upper(0, 0, r.width(), split), lower(0, split, r.width(), r.height() - split);
+    Wood(p, lower, kDarkWood, false, 0x70B1);
+    if (split > 0) {
+        Wood(p, upper, kDarkWood, false, 0x70B2);
+        BandMouldings(p, upper);
+    }
+    Bevel(p, r, 2, kBottom);
     GoldBead(p, QPointF(2, r.height() - 5), QPointF(r.width() - 2, r.height() - 5), 2);
 }
 
 void BottomBand(QPainter& p, const PictureJob& job) {
     const QRectF r = Whole(job);
-    Wood(p, r, Shade(kDarkWood, 0.95), false, 0xB0B2);
-    Bevel(p, r, 2);
-    GoldBead(p, QPointF(2, 5), QPointF(r.width() - 2, 5), 2);
-    // A carved groove along the middle.
-    p.setPen(QPen(QColor(0, 0, 0, 90), 2));
-    p.drawLine(QPointF(6, r.height() * 0.55), QPointF(r.width() - 6, r.height() * 0.55));
-    p.setPen(QPen(QColor(255, 220, 170, 50), 1));
-    p.drawLine(QPointF(6, r.height() * 0.55 + 2), QPointF(r.width() - 6, r.height() * 0.55 + 2));
+    Wood(p, r, kDarkWood, false, 0xB0B2);
+    BandMouldings(p, r);
 }
 
 void SideBand(QPainter& p, const PictureJob& job) {
@@ -205,9 +232,9 @@ void Rosette(QPainter& p, QPointF centre, double radius, int petals) {
     p.restore();
 }
 
+// A metafile: the rosette alone, so that the wood it is laid on shows round it.
 void CornerOrnament(QPainter& p, const PictureJob& job) {
     const QRectF r = Whole(job);
-    Wood(p, r, kDarkWood, false, 0xC0C0);
     Rosette(p, r.center(), r.width() * 0.46, 8);
 }
 
@@ -328,7 +355,13 @@ void PerchedAt(QPainter& p, const Plumage& plumage, QPointF feet, double size, B
 }
 
 void Photograph(QPainter& p, QSize size, int index, int number) {
-    const QRectF r(QPointF(0, 0), size);
+    // The scene is drawn in the display's proportions and widened to the photograph's, so that the birds
+    // look right where they are seen.
+    const QSizeF display = ControlSize("Image25");
+    const double widen =
+        display.isEmpty() ? 1.0 : (size.width() / double(size.height())) / (display.width() / display.height());
+    p.scale(widen, 1);
+    const QRectF r(0, 0, size.width() / widen, size.height());
     const double w = r.width(), h = r.height();
     Rng rng(0x57D10ull + std::uint64_t(number) * 104729ull);
     const int lead = index * 37 + 5, partner = index * 37 + 52;
@@ -561,7 +594,7 @@ void RegisterForm14Pictures(PainterRegistry& registry) {
     registry.add("Form14/Image112.png", [](QPainter& p, const PictureJob& job) { ButtonFace(p, job, 0xFA1); });
     registry.add("Form14/Image101.png", [](QPainter& p, const PictureJob& job) { ButtonFace(p, job, 0xFA2); });
     registry.add("Form14/Image100.png", [](QPainter& p, const PictureJob& job) { ButtonFace(p, job, 0xFA3); });
-    registry.add("Form14/Image131.png", CornerOrnament);
+    registry.add("Form14/Image131.svg", CornerOrnament);
     registry.add("Form14/Image111.png", [](QPainter& p, const PictureJob& job) { WoodOrnament(p, job, 0x0111, true); });
     registry.add("Form14/Image130.png",
                  [](QPainter& p, const PictureJob& job) { WoodOrnament(p, job, 0x0130, false); });

@@ -166,6 +166,7 @@ Plumage PlumageFor(const Genes& g) {
         p.eye = Hex("#c9122e");
         p.feet = Hex("#e6aaa2");
         p.beak = Hex(blue ? "#efc3b5" : "#e2343a");
+        p.melanin = false;
     } else if (clearBird) {
         // Dark-eyed clear: a clear bird too, but a softer tone, a trace of colour on the rump and dark eyes.
         p.body = Hex(blue ? "#eef1f2" : "#efd34c");
@@ -179,6 +180,7 @@ Plumage PlumageFor(const Genes& g) {
         p.maskFade = Hex(blue ? "#f6f5f1" : "#f4bf4e");
         p.crown = p.body;
         p.feet = Hex("#b3a5a3");
+        p.melanin = false;
     }
     if (g.edged == 1) {
         p.body = Mix(p.body, clear, 0.22);

@@ -303,19 +303,23 @@ Plumage ChickLook(const Plumage& adult) {
     return p;
 }
 
-// The dark smudge young birds carry at the base of the upper mandible, fading toward the tip.
-void DrawChickBeakSmudge(QPainter& painter) {
-    const QPainterPath upper = UpperBeakPath();
-    QRadialGradient smudge(QPointF(29, 19.5), 14);
-    smudge.setColorAt(0, QColor(28, 20, 18, 245));
-    smudge.setColorAt(0.5, QColor(28, 20, 18, 215));
-    smudge.setColorAt(0.8, QColor(28, 20, 18, 90));
-    smudge.setColorAt(1, QColor(28, 20, 18, 0));
+// The small dark mark young birds carry at the base of the upper mandible, along the top where the beak
+// meets the forehead; the rest of the beak keeps its colour. Drawn under the eye ring.
+void DrawChickBeakMark(QPainter& painter) {
+    const QPointF centre(28.4, 16.8);
+    QRadialGradient mark(centre, 4.0);
+    mark.setColorAt(0, QColor(28, 20, 18, 235));
+    mark.setColorAt(0.5, QColor(28, 20, 18, 190));
+    mark.setColorAt(1, QColor(28, 20, 18, 0));
+    // Longer along the culmen than down the base.
+    QBrush brush(mark);
+    brush.setTransform(
+        QTransform().translate(centre.x(), centre.y()).scale(1.35, 0.8).translate(-centre.x(), -centre.y()));
     painter.setPen(Qt::NoPen);
-    painter.fillPath(upper, smudge);
+    painter.fillPath(UpperBeakPath(), brush);
 }
 
-void DrawHeadDetails(QPainter& painter, const Plumage& plumage) {
+void DrawHeadDetails(QPainter& painter, const Plumage& plumage, bool beakMark = false) {
     // Beak: the lower mandible first, the big hooked upper mandible over it.
     QPainterPath lower;
     lower.moveTo(28.5, 29.2);
@@ -342,6 +346,7 @@ void DrawHeadDetails(QPainter& painter, const Plumage& plumage) {
     painter.setPen(Qt::NoPen);
     painter.setBrush(WithAlpha(Shade(plumage.beak, 0.4), 170));
     painter.drawEllipse(QPointF(26.6, 17.6), 0.7, 0.55);
+    if (beakMark) DrawChickBeakMark(painter);
 
     // The wide bare eye ring, then the eye.
     const QPointF eye(31.2, 21.6);
@@ -528,8 +533,7 @@ void DrawLovebird(QPainter& painter, const Plumage& given, const QRectF& target,
     DrawWing(painter, plumage, patches, rng);
 
     painter.setTransform(head * bird * scene);
-    DrawHeadDetails(painter, plumage);
-    if (pose.chick) DrawChickBeakSmudge(painter);
+    DrawHeadDetails(painter, plumage, pose.chick && plumage.melanin);
     painter.setTransform(bird * scene);
     if (pose.feet) DrawFeet(painter, plumage);
     painter.restore();
@@ -541,51 +545,105 @@ namespace assets {
 
 namespace {
 
-// One spread wing from the shoulder: primaries fan from the hand, secondaries hang from the arm,
-// coverts lie over their bases. up mirrors it above or below the body line.
+// One feather of a spread wing: a blade from its base along d with a rounded tip, its outer vane (toward
+// n) narrower than its inner one. outerEdge, if given, receives the outer vane's edge.
+QPainterPath WingFeather(QPointF base, QPointF d, double length, double width, QPainterPath* outerEdge = nullptr) {
+    const QPointF n(-d.y(), d.x());
+    const double outer = width * 0.4, inner = width * 0.6;
+    QPainterPath path;
+    path.moveTo(base + n * outer * 0.7);
+    path.cubicTo(base + d * length * 0.35 + n * outer, base + d * length * 0.75 + n * outer,
+                 base + d * length * 0.92 + n * outer * 0.55);
+    if (outerEdge) *outerEdge = path;
+    path.quadTo(base + d * length * 1.02, base + d * length * 0.96 - n * inner * 0.4);
+    path.cubicTo(base + d * length * 0.84 - n * inner, base + d * length * 0.35 - n * inner, base - n * inner * 0.7);
+    path.closeSubpath();
+    return path;
+}
+
+QPointF Direction(double degrees) {
+    const double a = qDegreesToRadians(degrees);
+    return {std::cos(a), std::sin(a)};
+}
+
+// One spread wing from the shoulder, seen from the side: the primaries along the hand turning from back
+// to out toward the tip, the secondaries along the arm pointing back, each inner feather over the one
+// outside it so that the rounded tips stand in steps; then the rows of coverts over their bases, the
+// smallest along the leading edge. up raises it above the body line, else it beats below.
 void DrawSpreadWing(QPainter& painter, const Plumage& plumage, QPointF shoulder, bool up, double reach, double shade) {
     const double sign = up ? -1 : 1;
-    const QPointF wrist = shoulder + QPointF(6 * reach, sign * 20 * reach);
-    auto featherPath = [](QPointF base, double angleDegrees, double length, double width) {
-        const double a = qDegreesToRadians(angleDegrees);
-        const QPointF d(std::cos(a), std::sin(a)), n(-d.y(), d.x());
-        QPainterPath path;
-        path.moveTo(base + n * width * 0.5);
-        path.cubicTo(base + d * length * 0.5 + n * width * 0.62, base + d * length * 0.92 + n * width * 0.4,
-                     base + d * length);
-        path.cubicTo(base + d * length * 0.92 - n * width * 0.4, base + d * length * 0.5 - n * width * 0.62,
-                     base - n * width * 0.5);
-        path.closeSubpath();
-        return path;
-    };
+    // Wing units: x back toward the tail, y out along the wing (up or down on the picture).
+    const auto at = [&](QPointF point) { return shoulder + QPointF(point.x(), sign * point.y()) * reach; };
+    const QPointF wrist(3, 16), handTip(8, 24);
     const QColor flight = Shade(plumage.flight, shade), wing = Shade(plumage.wing, shade);
-    const QColor edge = Shade(plumage.wingEdge, shade);
-    painter.setPen(QPen(edge, plumage.edgeWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    // Secondaries along the arm, pointing back and out; then primaries fanning from the wrist.
-    for (int k = 0; k < 7; ++k) {
-        const double t = k / 6.0;
-        const QPointF base = shoulder + (wrist - shoulder) * (0.15 + 0.85 * t);
-        const double angle = up ? -10 - 40 * t : 10 + 40 * t;
-        painter.setBrush(Mix(flight, wing, 0.35));
-        painter.drawPath(featherPath(base, angle, 15 * reach, 5.5 * reach));
+    const QColor body = Shade(plumage.body, shade), edge = Shade(plumage.wingEdge, shade);
+    const QColor secondary = Mix(flight, wing, 0.35);
+
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    // shaft: a flight feather, with its shaft and a light outer vane; else a covert, softer.
+    const auto feather = [&](QPointF base, double degrees, double length, double width, const QColor& color,
+                             bool shaft) {
+        const QPointF unit = Direction(degrees);
+        const QPointF d(unit.x(), sign * unit.y()), n(-d.y(), d.x());
+        const QPointF from = at(base);
+        length *= reach;
+        width *= reach;
+        QPainterPath outerEdge;
+        const QPainterPath path = WingFeather(from, d, length, width, &outerEdge);
+        QLinearGradient fill(from, from + d * length);
+        fill.setColorAt(0, Shade(color, 1.1));
+        fill.setColorAt(0.6, color);
+        fill.setColorAt(1, Shade(color, 0.8));
+        painter.setPen(QPen(shaft ? edge : WithAlpha(edge, 80), plumage.edgeWidth * reach, Qt::SolidLine, Qt::RoundCap,
+                            Qt::RoundJoin));
+        painter.setBrush(fill);
+        painter.drawPath(path);
+        // Light catches the outer vane, which parts each feather from the one under it.
+        painter.setBrush(Qt::NoBrush);
+        painter.setPen(QPen(WithAlpha(Shade(color, 1.55), shaft ? 150 : 45), (shaft ? 0.6 : 0.4) * reach, Qt::SolidLine,
+                            Qt::RoundCap));
+        painter.drawPath(outerEdge);
+        if (!shaft) return;
+        painter.setPen(QPen(WithAlpha(Shade(color, 0.62), 150), 0.3 * reach, Qt::SolidLine, Qt::RoundCap));
+        painter.drawLine(from + d * length * 0.05 + n * width * 0.1, from + d * length * 0.88 + n * width * 0.05);
+    };
+    const auto along = [](QPointF from, QPointF to, double t) { return from + (to - from) * t; };
+
+    // Flight feathers: seven primaries from the tip inward, then six secondaries from the wrist inward;
+    // neighbours differ a little in tone, as real feathers do.
+    constexpr int kPrimaries = 7, kSecondaries = 6;
+    for (int k = kPrimaries - 1; k >= 0; --k) {
+        const double t = double(k) / (kPrimaries - 1);
+        const double length = k == kPrimaries - 1 ? 24 : 20 + 6 * t;
+        const QColor color = Shade(Mix(flight, secondary, 0.3 * (1 - t)), k % 2 ? 1.06 : 0.96);
+        feather(along(wrist, handTip, t), 30 + 56 * t, length, 8, color, true);
     }
-    for (int k = 0; k < 8; ++k) {
-        const double t = k / 7.0;
-        const double angle = up ? -30 - 55 * t : 30 + 55 * t;
-        painter.setBrush(flight);
-        painter.drawPath(featherPath(wrist, angle, (26 - 8 * t) * reach, 5.2 * reach));
+    for (int k = kSecondaries - 1; k >= 0; --k) {
+        const double u = double(k) / (kSecondaries - 1);
+        feather(along({0.3, 1.6}, wrist, u), 6 + 20 * u, 19 - u, 8, Shade(secondary, k % 2 ? 1.05 : 0.97), true);
     }
-    // Coverts: a rounded shield over the arm and the base of the hand.
-    QPainterPath coverts;
-    coverts.moveTo(shoulder + QPointF(-3 * reach, 0));
-    coverts.quadTo(shoulder + QPointF(-2 * reach, sign * 14 * reach), wrist + QPointF(2 * reach, sign * 2 * reach));
-    coverts.quadTo(wrist + QPointF(9 * reach, -sign * 3 * reach), shoulder + QPointF(12 * reach, sign * 4 * reach));
-    coverts.quadTo(shoulder + QPointF(6 * reach, -sign * 1 * reach), shoulder + QPointF(-3 * reach, 0));
-    QLinearGradient covertFill(shoulder, wrist);
-    covertFill.setColorAt(0, Mix(wing, Shade(plumage.body, shade), 0.4));
-    covertFill.setColorAt(1, wing);
-    painter.setBrush(covertFill);
-    painter.drawPath(coverts);
+    // Coverts in rows, each row from the outside in: the primaries' over the hand, the greater over the
+    // arm, then the median and the small coverts of the leading edge.
+    for (int k = kPrimaries - 2; k >= 0; --k) {
+        const double t = double(k) / (kPrimaries - 2);
+        feather(along(wrist, handTip, 0.9 * t) - QPointF(0.8, 0), 34 + 44 * t, 9 - 1.5 * t, 6.4, Mix(wing, flight, 0.3),
+                false);
+    }
+    for (int k = kSecondaries - 1; k >= 0; --k) {
+        const double u = double(k) / (kSecondaries - 1);
+        feather(along({-0.4, 0.6}, wrist - QPointF(0.6, 0), u), 8 + 22 * u, 9.5, 7, wing, false);
+    }
+    for (int k = 5; k >= 0; --k) {
+        const double u = k / 5.0;
+        feather(along({-1.2, 0}, wrist - QPointF(1.6, -0.5), u), 12 + 24 * u, 5.8, 5.4, Mix(wing, body, 0.1), false);
+    }
+    for (int k = 7; k >= 0; --k) {
+        const double u = k / 7.0;
+        feather(along({-2.2, -0.8}, handTip - QPointF(2.6, 0.5), u), 20 + 34 * u, 3.8, 4.2, Mix(wing, body, 0.25),
+                false);
+    }
+    painter.restore();
 }
 
 }  // namespace

@@ -25,7 +25,8 @@ struct Plumage {
     QColor eye;
     QColor eyeRing;
     QColor feet;
-    QColor clear;  // colour of pied and motley patches
+    QColor clear;         // colour of pied and motley patches
+    bool melanin = true;  // dark pigment in feathers and beak; ino and dark-eyed clear birds have none
 
     enum class Pattern { Plain, DominantPied, RecessivePied, Motley };
     Pattern pattern = Pattern::Plain;
@@ -52,8 +53,8 @@ struct BirdPose {
     double perchTilt = 0;    // degrees
     double headTilt = 0;     // degrees, about the neck
     std::uint64_t seed = 1;  // pied patches and perch bark
-    // A young bird out of the nest: duller colours, a bigger head, a shorter tail and a dark smudge at
-    // the base of the beak.
+    // A young bird out of the nest: duller colours, a bigger head, a shorter tail and, where the bird has
+    // dark pigment, a small dark mark at the base of the upper mandible.
     bool chick = false;
     // A caller that draws its own branch draws the tail first, then the branch, then the rest.
     enum class Layer { Whole, TailOnly, AllButTail };

@@ -43,10 +43,10 @@ void AddAccuracyShots(QList<Shot>& shots) {
         std::string_view path;
         QSize size;
     };
-    constexpr Size kSizes[] = {{"Form21/Image2.png", {494, 411}},
-                               {"Form21/Image4.png", {484, 389}},
-                               {"Form21/Image6.png", {494, 407}},
-                               {"Form21/Image8.png", {486, 397}}};
+    constexpr Size kSizes[] = {{"Form21/Image2.png", {494, 467}},
+                               {"Form21/Image4.png", {494, 467}},
+                               {"Form21/Image6.png", {494, 467}},
+                               {"Form21/Image8.png", {494, 467}}};
     for (const assets::GridShot& grid : assets::kGridShots) {
         const assets::MatingPicture* chart = assets::FindMatingPicture(grid.chart);
         if (!chart) continue;

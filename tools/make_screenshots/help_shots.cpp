@@ -113,47 +113,61 @@ constexpr int kGreen = 0, kCobalt = 4, kMauve = 6, kLutino = 14, kPastelCobalt =
 
 void AddHelpShots(QList<Shot>& shots) {
     // Windows that are not built yet give no picture: the tool names them and goes on.
-    shots.append({"Form16/Image2.png", {788, 598}, [] { return GrabWindow(FormId::Form3); }});
-    shots.append({"Form16/Image3.png", {602, 596}, [] { return GrabWindow(FormId::Form5); }});
-    shots.append({"Form16/Image4.png", {638, 619}, [] { return GrabWindow(FormId::Form6); }});
-    shots.append({"Form16/Image5.png", {505, 415}, [] {
+    shots.append({"Form16/Image2.png", {789, 800}, [] { return GrabWindow(FormId::Form3); }});
+    shots.append({"Form16/Image3.png", {604, 612}, [] { return GrabWindow(FormId::Form5); }});
+    shots.append({"Form16/Image4.png", {632, 641}, [] { return GrabWindow(FormId::Form6); }});
+    shots.append({"Form16/Image5.png", {585, 593}, [] {
                       forms::Form* dictionary = Open(FormId::Form13);
                       Choose(dictionary, "Combo17", kCobalt);
                       return Grab(dictionary);
                   }});
-    shots.append({"Form16/Image6.png", {745, 543}, [] { return GrabWindow(FormId::Form11); }});
-    shots.append({"Form16/Image7.png", {544, 601}, [] { return GrabWindow(FormId::Form9); }});
-    shots.append({"Form16/Image8.png", {770, 605}, [] { return GrabWindow(FormId::Form10); }});
-    shots.append({"Form16/Image9.png", {724, 515}, [] { return GrabWindow(FormId::Form12); }});
+    // The colours down the side and the first four mutations across the top.
+    shots.append({"Form16/Image6.png",
+                  {656, 665},
+                  [] { return GrabWindow(FormId::Form11); },
+                  {0, 0, 612, 665},
+                  QColor(0x40, 0x40, 0x40)});
+    shots.append({"Form16/Image7.png", {585, 593}, [] { return GrabWindow(FormId::Form9); }});
+    shots.append({"Form16/Image8.png", {720, 730}, [] { return GrabWindow(FormId::Form10); }});
+    // The strip in its viewing gap, with the arrows and the slide-show picture under it.
+    shots.append({"Form16/Image9.png",
+                  {753, 763},
+                  [] { return GrabWindow(FormId::Form12); },
+                  {100, 0, 753, 352},
+                  QColor(0x40, 0x40, 0x40)});
     // Pages 9 and 10: the first example, a cobalt cock and a mauve hen.
-    shots.append({"Form16/Image10.png", {660, 609}, [] { return Grab(Calculator(kCobalt, kMauve)); }});
+    shots.append({"Form16/Image10.png", {667, 676}, [] { return Grab(Calculator(kCobalt, kMauve)); }});
     // Page 11: one chick of that mating, D+blDbl, named in the translator.
-    shots.append({"Form16/Image11.png", {625, 630}, [] {
+    shots.append({"Form16/Image11.png", {615, 623}, [] {
                       return Grab(Translate(TranslatorAfter(kCobalt, kMauve), {{"Text2", "D+D"}, {"Text8", "blbl"}}));
                   }});
     // Page 12: the second example, a mauve cock and a green hen.
-    shots.append({"Form16/Image12.png", {664, 655}, [] { return Grab(Calculator(kMauve, kGreen)); }});
+    shots.append({"Form16/Image12.png", {667, 676}, [] { return Grab(Calculator(kMauve, kGreen)); }});
     // Page 13: the other chick of the first example, DblDbl, its like letters gathered in one box.
     shots.append({"Form16/Image13.png", {618, 614}, [] {
                       return Grab(Translate(TranslatorAfter(kCobalt, kMauve), {{"Text2", "DD"}, {"Text8", "blbl"}}));
                   }});
     // Page 14: the mixed code, one of each form of the blue locus typed.
-    shots.append({"Form16/Image14.png", {628, 607}, [] {
+    shots.append({"Form16/Image14.png", {615, 623}, [] {
                       return Grab(Translate(Open(FormId::Form8),
                                             {{"Text2", "D"}, {"Text9", "VV"}, {"Text6", "a"}, {"Text8", "blbl+"}}));
                   }});
     // Page 15: a lutino cock and a pastel olive hen; the second chick, abl+apa bl+.
-    shots.append({"Form16/Image15.png", {588, 534}, [] {
+    shots.append({"Form16/Image15.png", {615, 623}, [] {
                       return Grab(Translate(TranslatorAfter(kLutino, kPastelOlive),
                                             {{"Text6", "a"}, {"Text8", "bl+bl+"}, {"Text5", "apa"}}));
                   }});
-    shots.append({"Form16/Image16.png", {902, 635}, [] { return GrabWindow(FormId::Form17); }});
-    shots.append({"Form16/Image17.png", {936, 472}, [] { return GrabWindow(FormId::Form18); }});
-    shots.append({"Form16/Image18.png", {513, 611}, [] { return GrabWindow(FormId::Form14); }});
+    // The ranks from kingdom to species beside the grid of lovebird species.
+    shots.append(
+        {"Form16/Image16.png", {843, 855}, [] { return GrabWindow(FormId::Form17); }, {0, 0, 843, 660}, Qt::black});
+    // The title over the three columns of heads.
+    shots.append(
+        {"Form16/Image17.png", {895, 907}, [] { return GrabWindow(FormId::Form18); }, {340, 0, 895, 660}, Qt::black});
+    shots.append({"Form16/Image18.png", {585, 593}, [] { return GrabWindow(FormId::Form14); }});
 
     // The worked example: a mauve cock and a pastel cobalt hen, and one of their chicks, Dblapa bl.
-    shots.append({"Form24/Image19.png", {660, 663}, [] { return Grab(Calculator(kMauve, kPastelCobalt)); }});
-    shots.append({"Form24/Image1.png", {508, 499}, [] {
+    shots.append({"Form24/Image19.png", {654, 693}, [] { return Grab(Calculator(kMauve, kPastelCobalt)); }});
+    shots.append({"Form24/Image1.png", {702, 600}, [] {
                       return Grab(Translate(TranslatorAfter(kMauve, kPastelCobalt),
                                             {{"Text2", "D"}, {"Text8", "blbl"}, {"Text5", "apa"}}));
                   }});

@@ -3,13 +3,16 @@
 //   make_screenshots [--out DIR] [--only TEXT] [--list]
 //
 // Each shot builds its windows offscreen, drives them to the state the picture describes, grabs them
-// and scales the grab to the picture's stated size. Rerun it whenever a window changes.
+// and sets the grab, or the part of it the picture explains, undistorted at the picture's stated size.
+// Rerun it whenever a window changes.
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QPainter>
 #include <QTextStream>
+#include <algorithm>
 
 #include "app/program.h"
 #include "shots.h"
@@ -26,9 +29,21 @@ QImage Grab(forms::Form* form) {
     return form->grab().toImage().convertToFormat(QImage::Format_RGB888);
 }
 
-QImage Fit(const QImage& image, QSize size) {
-    if (image.isNull()) return {};
-    return image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).convertToFormat(QImage::Format_RGB888);
+QImage Compose(const QImage& grab, const Shot& shot) {
+    if (grab.isNull() || shot.size.isEmpty()) return {};
+    const QRect crop = shot.crop.isEmpty() ? grab.rect() : shot.crop & grab.rect();
+    QImage part = grab.copy(crop);
+    const double scale =
+        std::min({1.0, double(shot.size.width()) / part.width(), double(shot.size.height()) / part.height()});
+    if (scale < 1)
+        part = part.scaled(QSize(qRound(part.width() * scale), qRound(part.height() * scale)), Qt::IgnoreAspectRatio,
+                           Qt::SmoothTransformation);
+    QImage picture(shot.size, QImage::Format_RGB888);
+    picture.fill(shot.ground);
+    QPainter painter(&picture);
+    painter.drawImage(QPoint((shot.size.width() - part.width()) / 2, (shot.size.height() - part.height()) / 2), part);
+    painter.end();
+    return picture;
 }
 
 }  // namespace shots
@@ -91,7 +106,7 @@ int main(int argc, char** argv) {
             Err() << "skipped " << shot.path << ": its window is not built yet\n";
             continue;
         }
-        const QImage image = shots::Fit(grabbed, shot.size);
+        const QImage image = shots::Compose(grabbed, shot);
         const QString path = QDir::cleanPath(out + QStringLiteral("/pictures/") + shot.path);
         QDir().mkpath(QFileInfo(path).absolutePath());
         const QByteArray format = path.endsWith(QLatin1String(".jpg")) ? "JPEG" : "PNG";
