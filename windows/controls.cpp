@@ -11,6 +11,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmapCache>
+#include <QStyleFactory>
 #include <QStyleOptionButton>
 #include <QStyleOptionSlider>
 #include <QStylePainter>
@@ -486,28 +487,34 @@ void TextBox::paintEvent(QPaintEvent* event) {
 
 namespace {
 
-// A text box's scroll bar, drawn in the system's colours as the legacy box's was. Drawn in the box's
-// own colours, the style would keep a cached drawing under a new name for every box ever made, since
-// every palette given to a widget is a palette of its own.
+// The legacy boxes' scroll bars: raised arrow buttons and thumb on a dithered light grey trough.
+// Qt's classic style draws them so; it is built into Qt, and one instance serves every box.
+QStyle* ClassicScrollBarStyle() {
+    static QStyle* const style = QStyleFactory::create(QStringLiteral("Windows"));
+    return style;
+}
+
+// A text box's scroll bar, drawn in the system's colours as the legacy box's was, whatever the box's
+// own. One palette for every bar: every palette given to a widget is a palette of its own, and a style
+// keeps its cached drawings by palette.
 class SystemScrollBar : public QScrollBar {
 public:
-    using QScrollBar::QScrollBar;
+    explicit SystemScrollBar(QWidget* parent) : QScrollBar(Qt::Vertical, parent) {
+        if (QStyle* classic = ClassicScrollBarStyle()) setStyle(classic);
+    }
 
 protected:
-    void paintEvent(QPaintEvent*) override {
+    void initStyleOption(QStyleOptionSlider* option) const override {
         static const QPalette system = QApplication::palette();
-        QStylePainter painter(this);
-        QStyleOptionSlider option;
-        initStyleOption(&option);
-        option.palette = system;
-        painter.drawComplexControl(QStyle::CC_ScrollBar, option);
+        QScrollBar::initStyleOption(option);
+        option->palette = system;
     }
 };
 
 }  // namespace
 
 MemoBox::MemoBox(QWidget* parent) : QTextEdit(parent) {
-    setVerticalScrollBar(new SystemScrollBar(Qt::Vertical, this));
+    setVerticalScrollBar(new SystemScrollBar(this));
     setAcceptRichText(false);
     setTabChangesFocus(true);  // the legacy multi-line box passes Tab on to the next control
     setLineWrapMode(QTextEdit::WidgetWidth);

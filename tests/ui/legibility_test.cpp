@@ -1,0 +1,92 @@
+// What the reader must be able to see: scroll bars that show there is more, borders that leave the
+// texts they frame alone, captions that fit their labels, codes that read the same in every label.
+
+#include <QApplication>
+#include <QFontMetricsF>
+#include <QImage>
+#include <QScrollBar>
+#include <QSet>
+#include <QtTest>
+#include <string>
+
+#include "catalogue/catalogue.h"
+#include "mating/mating.h"
+#include "test_support.h"
+#include "windows/controls.h"
+#include "windows/fonts.h"
+#include "windows/form.h"
+#include "windows/layout_fonts.h"
+#include "windows/layouts.h"
+#include "windows/registry.h"
+
+using namespace forms;
+
+namespace {
+
+bool Contains(const QImage& image, const QRect& area, QColor color) {
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (image.pixelColor(x, y) == color) return true;
+    return false;
+}
+
+}  // namespace
+
+class LegibilityTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init() { testing_support::ResetProgram(); }
+
+    void multiLineBoxesShowTheirScrollBar_data() {
+        QTest::addColumn<int>("form");
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<bool>("designTextOverflows");
+        for (const char* box : {"Text1", "Text2", "Text3", "Text4"})
+            QTest::newRow(box) << int(FormId::Form5) << box << true;
+        QTest::newRow("result box") << int(FormId::Form1) << "Text1" << false;
+        QTest::newRow("chick codes") << int(FormId::Form8) << "Text1" << false;
+    }
+
+    // Raised arrow buttons and a thumb on a light trough, in the system's colours only: never a flat
+    // strip in the colours of the box or the window around it.
+    void multiLineBoxesShowTheirScrollBar() {
+        QFETCH(int, form);
+        QFETCH(QString, box);
+        QFETCH(bool, designTextOverflows);
+        testing_support::MessageRecorder messages;
+        testing_support::SoundRecorder sounds;
+        Form* window = Registry::instance().open(static_cast<FormId>(form));
+        auto* memo = window->control<MemoBox>(box);
+        QVERIFY(memo);
+        if (!designTextOverflows) memo->setText(QStringLiteral("Dbl D+bl\r\n").repeated(30));
+        QScrollBar* bar = memo->verticalScrollBar();
+        QVERIFY(bar->isVisibleTo(window));
+        QVERIFY(bar->maximum() > 0);
+
+        const QRect area(bar->mapTo(memo, QPoint(0, 0)), bar->size());
+        bar->setValue(bar->minimum());
+        const QImage atStart = memo->grab(area).toImage();
+        bar->setValue(bar->maximum());
+        const QImage atEnd = memo->grab(area).toImage();
+
+        const QPalette& system = QApplication::palette();
+        QSet<QRgb> systemColours;
+        for (int role = 0; role < QPalette::NColorRoles; ++role)
+            systemColours << system.color(QPalette::Active, static_cast<QPalette::ColorRole>(role)).rgb();
+        for (int y = 0; y < atStart.height(); ++y)
+            for (int x = 0; x < atStart.width(); ++x)
+                QVERIFY2(systemColours.contains(atStart.pixelColor(x, y).rgb()),
+                         qPrintable(QStringLiteral("%1 at %2, %3").arg(atStart.pixelColor(x, y).name()).arg(x).arg(y)));
+        const int side = area.width();
+        const QColor arrow = system.color(QPalette::ButtonText);
+        QVERIFY(Contains(atStart, QRect(0, 0, side, side), arrow));
+        QVERIFY(Contains(atStart, QRect(0, area.height() - side, side, side), arrow));
+        // The thumb stands apart from the trough: the track looks otherwise at its two ends.
+        const QRect track(0, side, side, area.height() - 2 * side);
+        QVERIFY(atStart.copy(track) != atEnd.copy(track));
+    }
+};
+
+QTEST_MAIN(LegibilityTest)
+#include "legibility_test.moc"
