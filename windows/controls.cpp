@@ -327,7 +327,14 @@ void Shape::setStyle(ShapeKind kind, int borderWidth, QColor border, bool fill, 
     border_ = border;
     fill_ = fill;
     fillColor_ = fillColor;
+    if (!outline_.isNull()) setOutline(outline_);
     update();
+}
+
+void Shape::setOutline(const QRect& outline) {
+    outline_ = outline;
+    const int outside = borderWidth_ / 2;
+    setGeometry(outline.adjusted(-outside, -outside, outside, outside));
 }
 
 void Shape::paintEvent(QPaintEvent*) {
@@ -338,7 +345,7 @@ void Shape::paintEvent(QPaintEvent*) {
     pen.setJoinStyle(Qt::MiterJoin);
     painter.setPen(pen);
     painter.setBrush(fill_ ? QBrush(fillColor_.isValid() ? fillColor_ : border) : Qt::NoBrush);
-    // The border is drawn inside the shape's area, as wide as it is.
+    // The border runs along the widget's edges, as wide as it is: centred on the outline.
     const qreal inset = borderWidth_ / 2.0;
     QRectF area = QRectF(rect()).adjusted(inset, inset, -inset, -inset);
     switch (kind_) {

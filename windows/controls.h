@@ -98,17 +98,23 @@ private:
     ClickTracker click_;
 };
 
-// Rectangle, rounded rectangle, oval or circle outline or fill. Takes no mouse input.
+// Rectangle, rounded rectangle, oval or circle outline or fill. Takes no mouse input. A border wider
+// than a pixel is centred on the outline, half of it outside, as the legacy solid border was: the
+// widget stands that much larger than the outline.
 class Shape : public QWidget {
     Q_OBJECT
 public:
     explicit Shape(QWidget* parent = nullptr);
     void setStyle(ShapeKind kind, int borderWidth, QColor border, bool fill, QColor fillColor);
+    void setOutline(const QRect& outline);  // container pixels
+    QRect outline() const { return outline_; }
+    int borderWidth() const { return borderWidth_; }
 
 protected:
     void paintEvent(QPaintEvent*) override;
 
 private:
+    QRect outline_;
     ShapeKind kind_ = ShapeKind::Rectangle;
     int borderWidth_ = 1;
     QColor border_, fillColor_;

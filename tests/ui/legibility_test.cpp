@@ -86,6 +86,56 @@ private Q_SLOTS:
         const QRect track(0, side, side, area.height() - 2 * side);
         QVERIFY(atStart.copy(track) != atEnd.copy(track));
     }
+
+    void wideBordersAreCentredOnTheOutline_data() {
+        QTest::addColumn<int>("width");
+        QTest::newRow("one pixel") << 1;
+        QTest::newRow("three") << 3;
+        QTest::newRow("ten") << 10;
+    }
+
+    // Half of the border, the smaller half of an odd one, lies outside the outline, on every side.
+    void wideBordersAreCentredOnTheOutline() {
+        QFETCH(int, width);
+        QWidget ground;
+        ground.resize(100, 80);
+        ground.setAutoFillBackground(true);
+        QPalette white = ground.palette();
+        white.setColor(QPalette::Window, Qt::white);
+        ground.setPalette(white);
+        auto* shape = new Shape(&ground);
+        shape->setStyle(ShapeKind::Rectangle, width, Qt::black, false, QColor());
+        const QRect outline(20, 15, 60, 50);
+        shape->setOutline(outline);
+        const QImage drawn = ground.grab().toImage();
+        const int outside = width / 2;
+        auto isBorder = [&](int x, int y) { return drawn.pixelColor(x, y) == QColor(Qt::black); };
+        const int midX = outline.center().x(), midY = outline.center().y();
+        for (int step = -1; step <= width; ++step) {
+            const bool inBorder = step >= 0 && step < width;
+            const int depth = step - outside;  // into the shape from its outline
+            QCOMPARE(isBorder(outline.left() + depth, midY), inBorder);
+            QCOMPARE(isBorder(outline.right() - depth, midY), inBorder);
+            QCOMPARE(isBorder(midX, outline.top() + depth), inBorder);
+            QCOMPARE(isBorder(midX, outline.bottom() - depth), inBorder);
+        }
+    }
+
+    // The chick strip's notes frame leaves the code label in front of it whole: the frame's border,
+    // ten pixels wide, ends two pixels before the label.
+    void theNotesFrameLeavesItsLabelsWhole() {
+        Form* strip = Registry::instance().open(FormId::Form12);
+        auto* code = strip->control<Label>("Label68");
+        QVERIFY(code);
+        const QImage drawn = strip->client()->grab().toImage();
+        const QColor black(Qt::black), back(0x00, 0x40, 0x00);
+        QCOMPARE(drawn.pixelColor(code->x(), code->y() + 1), back);
+        QCOMPARE(drawn.pixelColor(code->x() + 1, code->y() + 1), back);
+        // The border: from five pixels outside the frame's outline (at 40) to five inside.
+        QCOMPARE(drawn.pixelColor(35, code->y()), black);
+        QCOMPARE(drawn.pixelColor(44, code->y()), black);
+        QVERIFY(drawn.pixelColor(46, code->y()) != black);
+    }
 };
 
 QTEST_MAIN(LegibilityTest)
