@@ -18,6 +18,7 @@
 #include <QTextLayout>
 #include <QTextOption>
 #include <QWheelEvent>
+#include <algorithm>
 #include <cmath>
 
 #include "windows/fonts.h"
@@ -178,6 +179,64 @@ struct LaidOutCaption {
     std::vector<std::unique_ptr<QTextLayout>> lines;  // each positioned in the label, top-aligned
 };
 
+// In a right-to-left line, the signs of a Latin code ("+" in "Dbl+", "*" in "D*") take the line's
+// direction where no Latin letter follows them, at the line's end or before Arabic, and would stand at
+// the code's far side. A left-to-right mark after a code's closing signs, before its opening ones, and
+// after signs that stand alone after a code (the "+" of "bl +") keeps them with its letters; the
+// punctuation of the sentence around the code keeps the sentence's direction. The marks take no room.
+QString WithCodesHeldTogether(const QString& line) {
+    constexpr QChar kLeftToRightMark(0x200E);
+    auto isSign = [](QChar c) { return c == QLatin1Char('+') || c == QLatin1Char('*'); };
+    auto strongDirection = [](QChar c) {
+        const QChar::Direction direction = c.direction();
+        if (direction == QChar::DirL) return 1;
+        if (direction == QChar::DirR || direction == QChar::DirAL) return -1;
+        return 0;
+    };
+    QString shown;
+    shown.reserve(line.size() + 8);
+    bool afterCode = false;  // the last word with a letter in it ended in a Latin one
+    qsizetype start = 0;
+    while (start < line.size()) {
+        if (line[start] == QLatin1Char(' ')) {
+            shown += line[start++];
+            continue;
+        }
+        qsizetype end = start;
+        while (end < line.size() && line[end] != QLatin1Char(' ')) ++end;
+        const QStringView word = QStringView(line).mid(start, end - start);
+        qsizetype firstStrong = -1, lastStrong = -1;
+        for (qsizetype i = 0; i < word.size(); ++i)
+            if (strongDirection(word[i])) {
+                if (firstStrong < 0) firstStrong = i;
+                lastStrong = i;
+            }
+        if (firstStrong < 0) {
+            // Signs alone go with the code before them.
+            shown += word;
+            if (afterCode && std::all_of(word.begin(), word.end(), isSign)) shown += kLeftToRightMark;
+        } else {
+            const bool latinStart = strongDirection(word[firstStrong]) == 1;
+            const bool latinEnd = strongDirection(word[lastStrong]) == 1;
+            qsizetype opening = 0;
+            while (opening < firstStrong && isSign(word[opening])) ++opening;
+            qsizetype closing = lastStrong + 1;
+            while (closing < word.size() && isSign(word[closing])) ++closing;
+            if (latinStart && opening == firstStrong && opening > 0) shown += kLeftToRightMark;
+            if (latinEnd && closing > lastStrong + 1) {
+                shown += word.first(closing);
+                shown += kLeftToRightMark;
+                shown += word.sliced(closing);
+            } else {
+                shown += word;
+            }
+            afterCode = latinEnd;
+        }
+        start = end;
+    }
+    return shown;
+}
+
 namespace {
 
 std::shared_ptr<const LaidOutCaption> LayOutCaption(const QString& caption, const QFont& font, QSize size, bool rtl,
@@ -220,7 +279,7 @@ std::shared_ptr<const LaidOutCaption> LayOutCaption(const QString& caption, cons
     qreal top = 0;
     for (const QString& text : LabelLines(caption, font, size.width())) {
         if (top >= size.height()) break;
-        auto layout = std::make_unique<QTextLayout>(text, font);
+        auto layout = std::make_unique<QTextLayout>(rtl ? WithCodesHeldTogether(text) : text, font);
         layout->setTextOption(option);
         layout->beginLayout();
         QTextLine line = layout->createLine();

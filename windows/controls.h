@@ -68,6 +68,9 @@ private:
 
 // The lines a caption breaks into in a label of that width: at spaces only, and at line breaks.
 QStringList LabelLines(const QString& caption, const QFont& font, int width);
+// A line of a right-to-left label as it is drawn: left-to-right marks keep the signs of Latin codes
+// ("+", "*") beside their letters.
+QString WithCodesHeldTogether(const QString& line);
 
 // An image control: shows a shared picture, stretched to the control or at the picture's own size
 // (the control then takes the picture's size). The picture is decoded on first draw.

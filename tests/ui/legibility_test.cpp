@@ -136,6 +136,75 @@ private Q_SLOTS:
         QCOMPARE(drawn.pixelColor(44, code->y()), black);
         QVERIFY(drawn.pixelColor(46, code->y()) != black);
     }
+
+    void codesKeepTheirSignsInRightToLeftLabels_data() {
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("firstLine");
+        QTest::newRow("a sign at the line's end") << "Dbla+ bl"
+                                                  << "Dbla+";
+        QTest::newRow("a code split at its space") << "Dbl Ed+ bl"
+                                                   << "Dbl Ed+";
+        QTest::newRow("a lone sign after a code") << "apa bl + bl"
+                                                  << "apa bl +";
+        QTest::newRow("a sign at the line's start") << "+bl Dbl+"
+                                                    << "+bl";
+        QTest::newRow("two codes of a result") << "bl+bl+ Dbl+Dbl+"
+                                               << "bl+bl+";
+    }
+
+    // A line of codes reads the same in a right-to-left label as in a left-to-right one: no sign
+    // moves to the far side of its code. What the label holds stays as it was given.
+    void codesKeepTheirSignsInRightToLeftLabels() {
+        QFETCH(QString, caption);
+        QFETCH(QString, firstLine);
+        const QFont font = LegacyFont(fonts::kSans135);  // the mating chart's result label
+        const int width = qCeil(QFontMetricsF(font).horizontalAdvance(firstLine)) + 4;
+        QCOMPARE(LabelLines(caption, font, width).first(), firstLine);
+        QImage drawn[2];
+        for (bool rtl : {false, true}) {
+            Label label;
+            label.setFont(font);
+            label.resize(width, 60);
+            label.setAlignment(Align::Right);
+            label.setReadingRightToLeft(rtl);
+            label.setBackColor(Qt::white);
+            label.setForeColor(Qt::black);
+            label.setText(caption);
+            drawn[rtl] = label.grab().toImage();
+            QCOMPARE(label.text(), caption);
+        }
+        QCOMPARE(drawn[true], drawn[false]);
+    }
+
+    void onlyTheSignsOfCodesAreMarked_data() {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QString>("shown");
+        const QString mark(QChar(0x200E));
+        QTest::newRow("closing sign") << "Dbl Dbl+"
+                                      << "Dbl Dbl+" + mark;
+        QTest::newRow("opening sign") << "+bl" << mark + "+bl";
+        QTest::newRow("signs within") << "D+bl D*bl"
+                                      << "D+bl D*bl";
+        QTest::newRow("sign before a comma") << "bl+، ثم"
+                                             << "bl+" + mark + "، ثم";
+        QTest::newRow("lone sign after a code") << "apa bl + bl"
+                                                << "apa bl +" + mark + " bl";
+        // The sentence's own punctuation and signs stay as the sentence reads them.
+        QTest::newRow("comma after a code") << "مثل D+D ، واذا"
+                                            << "مثل D+D ، واذا";
+        QTest::newRow("sign between words") << "بعلامة + فهذا"
+                                            << "بعلامة + فهذا";
+        QTest::newRow("bracketed word") << "الحمض (DNA) النووى"
+                                        << "الحمض (DNA) النووى";
+        QTest::newRow("number") << "الصفحه رقم 18"
+                                << "الصفحه رقم 18";
+    }
+
+    void onlyTheSignsOfCodesAreMarked() {
+        QFETCH(QString, line);
+        QFETCH(QString, shown);
+        QCOMPARE(WithCodesHeldTogether(line), shown);
+    }
 };
 
 QTEST_MAIN(LegibilityTest)
