@@ -177,7 +177,64 @@ struct LaidOutCaption {
     bool rtl = false;
     Align align = Align::Left;
     std::vector<std::unique_ptr<QTextLayout>> lines;  // each positioned in the label, top-aligned
+    QList<QRectF> room;  // the room each line takes, those cut off below the label included
 };
+
+namespace {
+
+// A caption's lines in the font that draws them.
+struct CaptionLines {
+    QFont font;
+    QStringList lines;
+};
+
+// Whether the lines fit a label of that size: its height holds them, to within a pixel (the last
+// line's leading holds no letters), and no word stands wider than the label.
+bool LinesFit(const CaptionLines& caption, QSize size) {
+    if (caption.lines.size() * LineSpacing(caption.font) > size.height() + 1.0) return false;
+    const QFontMetricsF metrics(caption.font);
+    for (const QString& line : caption.lines)
+        if (!line.trimmed().contains(QLatin1Char(' ')) &&
+            metrics.horizontalAdvance(line.trimmed()) > size.width() + 0.5)
+            return false;
+    return true;
+}
+
+CaptionLines LinesIn(const QString& caption, const QFont& font, int width) {
+    CaptionLines laid{font, LabelLines(caption, font, width)};
+    // Blank lines at the end take no room.
+    while (laid.lines.size() > 1 && laid.lines.last().trimmed().isEmpty()) laid.lines.removeLast();
+    return laid;
+}
+
+// The installed fonts that stand in for the legacy faces are wider than they were, by up to a sixth
+// for the sans face's Latin letters. A caption that the label would hold in the legacy face but not
+// in its stand-in is drawn condensed, in the widest of a few steps that holds it (a few steps, so that
+// the condensed fonts are made once and shared); one that no such condensing holds keeps its font and
+// loses its last lines, as it did then.
+CaptionLines FitCaption(const QString& caption, const QFont& font, QSize size) {
+    CaptionLines laid = LinesIn(caption, font, size.width());
+    if (LinesFit(laid, size)) return laid;
+    // Far more lines than the label holds: no condensing would hold them (a long text set by code).
+    const qreal held = (size.height() + 1.0) / LineSpacing(font);
+    if (laid.lines.size() > 1.5 * held + 1) return laid;
+    // Widths in percent of the stand-in's.
+    constexpr int kNarrowest = 84;
+    constexpr int kWider[] = {96, 92, 88};
+    QFont narrowestFont = font;
+    narrowestFont.setStretch(kNarrowest);
+    CaptionLines narrowest = LinesIn(caption, narrowestFont, size.width());
+    if (!LinesFit(narrowest, size)) return laid;
+    for (const int stretch : kWider) {
+        QFont wider = font;
+        wider.setStretch(stretch);
+        CaptionLines attempt = LinesIn(caption, wider, size.width());
+        if (LinesFit(attempt, size)) return attempt;
+    }
+    return narrowest;
+}
+
+}  // namespace
 
 // In a right-to-left line, the signs of a Latin code ("+" in "Dbl+", "*" in "D*") take the line's
 // direction where no Latin letter follows them, at the line's end or before Arabic, and would stand at
@@ -274,20 +331,25 @@ std::shared_ptr<const LaidOutCaption> LayOutCaption(const QString& caption, cons
     option.setAlignment(HorizontalAlignment(align));
     // Lines follow each other at the label font's own spacing, whatever the fallback font that draws
     // the Arabic letters would ask for; top-aligned, and lines that start below the label are left out.
-    const QFontMetricsF metrics(font);
-    const qreal lineSpacing = LineSpacing(font);
+    const CaptionLines fitted = FitCaption(caption, font, size);
+    const QFontMetricsF metrics(fitted.font);
+    const qreal lineSpacing = LineSpacing(fitted.font);
     qreal top = 0;
-    for (const QString& text : LabelLines(caption, font, size.width())) {
-        if (top >= size.height()) break;
-        auto layout = std::make_unique<QTextLayout>(rtl ? WithCodesHeldTogether(text) : text, font);
+    for (const QString& text : fitted.lines) {
+        auto layout = std::make_unique<QTextLayout>(rtl ? WithCodesHeldTogether(text) : text, fitted.font);
         layout->setTextOption(option);
         layout->beginLayout();
         QTextLine line = layout->createLine();
         if (line.isValid()) {
             line.setLineWidth(size.width());
             line.setPosition(QPointF(0, top + metrics.ascent() - line.ascent()));
+            // As wide as its letters advance, where the alignment puts it.
+            laidOut->room << QRectF(line.naturalTextRect().left(), top, line.horizontalAdvance(), lineSpacing);
         }
         layout->endLayout();
+        // The first line that starts below the label is measured for the room the caption needs, but
+        // not drawn, and the lines after it are left alone.
+        if (top >= size.height()) break;
         laidOut->lines.push_back(std::move(layout));
         top += lineSpacing;
     }
@@ -297,13 +359,20 @@ std::shared_ptr<const LaidOutCaption> LayOutCaption(const QString& caption, cons
 
 }  // namespace
 
+const LaidOutCaption& Label::laidOut() const {
+    if (!laidOut_ || laidOut_->caption != caption_ || laidOut_->font != font() || laidOut_->width != width() ||
+        laidOut_->height != height() || laidOut_->rtl != rtl_ || laidOut_->align != align_)
+        laidOut_ = LayOutCaption(caption_, font(), size(), rtl_, align_);
+    return *laidOut_;
+}
+
+QList<QRectF> Label::captionRoom() const { return caption_.isEmpty() ? QList<QRectF>() : laidOut().room; }
+
 void Label::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     if (!transparent_) painter.fillRect(rect(), back_.isValid() ? back_ : SystemColor(QPalette::Button));
     if (caption_.isEmpty()) return;
-    if (!laidOut_ || laidOut_->caption != caption_ || laidOut_->font != font() || laidOut_->width != width() ||
-        laidOut_->height != height() || laidOut_->rtl != rtl_ || laidOut_->align != align_)
-        laidOut_ = LayOutCaption(caption_, font(), size(), rtl_, align_);
+    laidOut();
     const QColor pen = fore_.isValid() ? fore_ : SystemColor(QPalette::ButtonText);
     // A long text is drawn once into a picture of the label, which later paints only copy: drawing a
     // paragraph of Arabic glyph by glyph is the slowest part of opening a window of prose.

@@ -4,8 +4,10 @@
 #include <QComboBox>
 #include <QFont>
 #include <QLineEdit>
+#include <QList>
 #include <QObject>
 #include <QPushButton>
+#include <QRectF>
 #include <QScrollBar>
 #include <QStringList>
 #include <QStyleOptionComboBox>
@@ -47,6 +49,9 @@ public:
     bool isTransparent() const { return transparent_; }
     void setBackColor(QColor color);
     void setForeColor(QColor color);
+    // Where each line of the caption stands in the label, a line's height high and as wide as its
+    // letters advance, and the first line cut off below, if any: the room the caption needs.
+    QList<QRectF> captionRoom() const;
 Q_SIGNALS:
     void clicked();
 
@@ -57,8 +62,9 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent*) override;
 
 private:
+    const struct LaidOutCaption& laidOut() const;
     QString caption_;
-    std::shared_ptr<const struct LaidOutCaption> laidOut_;  // for the caption, size, font and order below
+    mutable std::shared_ptr<const LaidOutCaption> laidOut_;  // for the caption, size, font and order below
     Align align_ = Align::Left;
     bool rtl_ = false;
     bool transparent_ = false;

@@ -23,12 +23,95 @@ using namespace forms;
 
 namespace {
 
+QString ControlName(const QWidget* control) {
+    return control->window()->objectName() + QLatin1Char('.') + control->objectName();
+}
+
 bool Contains(const QImage& image, const QRect& area, QColor color) {
     for (int y = area.top(); y <= area.bottom(); ++y)
         for (int x = area.left(); x <= area.right(); ++x)
             if (image.pixelColor(x, y) == color) return true;
     return false;
 }
+
+// The rooms of a label's caption lines, in its container's coordinates.
+QList<QRectF> LineRooms(const Label* label) {
+    QList<QRectF> rooms;
+    for (const QRectF& room : label->captionRoom()) rooms << room.translated(label->pos());
+    return rooms;
+}
+
+// What a control in front of a label hides of their container: a transparent label only its
+// letters, a shape its border, a line nothing that a caption's room would show, anything else itself.
+QList<QRectF> HiddenBy(const QWidget* control) {
+    if (const auto* label = qobject_cast<const Label*>(control))
+        return label->isTransparent() ? LineRooms(label) : QList<QRectF>{QRectF(label->geometry())};
+    if (const auto* shape = qobject_cast<const Shape*>(control)) {
+        const QRectF area = shape->geometry();
+        const qreal border = shape->borderWidth();
+        return {QRectF(area.left(), area.top(), area.width(), border),
+                QRectF(area.left(), area.bottom() + 1 - border, area.width(), border),
+                QRectF(area.left(), area.top(), border, area.height()),
+                QRectF(area.right() + 1 - border, area.top(), border, area.height())};
+    }
+    if (qobject_cast<const Line*>(control)) return {};
+    return {QRectF(control->geometry())};
+}
+
+// Every label of the window whose caption needs more room than it has: lines beyond its edges (a
+// line's box holds a pixel of leading below its letters), or letters under a control shown in front
+// of it (a line's box holds a pixel or two above its letters).
+QSet<QString> UnfitCaptions(const Form* form) {
+    QSet<QString> unfit;
+    for (const Label* label : form->findChildren<Label*>()) {
+        if (label->text().isEmpty()) continue;
+        const QRectF own = QRectF(label->rect()).adjusted(-0.5, -1, 0.5, 1);
+        for (const QRectF& room : label->captionRoom())
+            if (!own.contains(room)) unfit << ControlName(label) + QStringLiteral(" overflows");
+        if (!label->isVisibleTo(form)) continue;
+        const QObjectList siblings = label->parentWidget()->children();
+        for (qsizetype i = siblings.indexOf(label) + 1; i < siblings.size(); ++i) {
+            const auto* front = qobject_cast<const QWidget*>(siblings[i]);
+            if (!front || !front->isVisibleTo(form)) continue;
+            for (const QRectF& room : LineRooms(label))
+                for (const QRectF& hidden : HiddenBy(front)) {
+                    const QRectF cut = hidden.intersected(room);
+                    if (cut.width() > 1 && cut.height() > 2)
+                        unfit << ControlName(label) + QStringLiteral(" under ") + front->objectName();
+                }
+        }
+    }
+    return unfit;
+}
+
+// The longest result text of any two varieties of the catalogue.
+QString LongestResult() {
+    std::string longest;
+    for (int cockAt = 0; cockAt < core::kVarietyCount; ++cockAt)
+        for (int henAt = 0; henAt < core::kVarietyCount; ++henAt) {
+            const auto cock = core::LookupVariety(cockAt, core::ParentSide::Cock);
+            const auto hen = core::LookupVariety(henAt, core::ParentSide::Hen);
+            if (cock->picture.empty() || hen->picture.empty()) continue;  // the void rows
+            core::MatingInput input;
+            for (size_t slot = 0; slot < 4; ++slot) {
+                input.cock[slot] = std::string(cock->slots[slot]);
+                input.hen[slot] = std::string(hen->slots[slot]);
+            }
+            std::string result = core::ComputeMating(input).resultText;
+            if (result.size() > longest.size()) longest = std::move(result);
+        }
+    return QString::fromStdString(longest);
+}
+
+// Where the layouts' own placing overlaps a caption with a control in front of it.
+// clang-format off
+const QSet<QString> kOverlapsByDesign = {
+    // The upper strand starts behind the opaque name label and slides down from under it.
+    QStringLiteral("Form4.Label2 under Label10"),
+    // The page number stands over the right end of the help window's heading.
+    QStringLiteral("Form16.Label1 under Label3"),
+};
+// clang-format on
 
 }  // namespace
 
@@ -135,6 +218,92 @@ private Q_SLOTS:
         QCOMPARE(drawn.pixelColor(35, code->y()), black);
         QCOMPARE(drawn.pixelColor(44, code->y()), black);
         QVERIFY(drawn.pixelColor(46, code->y()) != black);
+    }
+
+    // Every window as it opens, every mutation of the mutation pictures, every value of every scroll
+    // bar, and the mating chart showing the longest result of the catalogue.
+    void everyCaptionFitsItsLabel() {
+        testing_support::MessageRecorder messages;
+        testing_support::SoundRecorder sounds;
+        QSet<QString> unfit;
+        for (const LayoutEntry& entry : AllLayouts()) {
+            Form* form = Registry::instance().open(entry.id);
+            QVERIFY(form);
+            unfit |= UnfitCaptions(form);
+            for (HScrollBar* bar : form->findChildren<HScrollBar*>())
+                for (int value = bar->minimum(); value <= bar->maximum(); ++value) {
+                    bar->setValue(value);
+                    unfit |= UnfitCaptions(form);
+                }
+        }
+
+        Form* mutations = Registry::instance().find(FormId::Form3);
+        for (const char* button : {"Image1", "Image2", "Image3", "Image4", "Image5", "Image6", "Image7", "Image8",
+                                   "Label5", "Image11", "Image10", "Label6"}) {
+            auto* control = mutations->anyControl(QString::fromLatin1(button));
+            QVERIFY2(control, button);
+            QMetaObject::invokeMethod(control, "clicked");
+            unfit |= UnfitCaptions(mutations);
+        }
+
+        Form* calculator = Registry::instance().find(FormId::Form1);
+        calculator->control<MemoBox>("Text1")->setText(LongestResult());
+        Form* chart = Registry::instance().find(FormId::Form4);
+        for (const auto& [timer, ticks] : {std::pair{"Timer1", 50}, {"Timer2", 49}, {"Timer3", 1}})
+            for (int tick = 0; tick < ticks; ++tick) chart->control<Timer>(timer)->fireForTest();
+        QVERIFY(chart->control<Label>("Label11")->isVisibleTo(chart));
+        QCOMPARE(chart->control<Label>("Label11")->text(), calculator->control<MemoBox>("Text1")->text());
+        unfit |= UnfitCaptions(chart);
+
+        QStringList unexpected = (unfit - kOverlapsByDesign).values();
+        unexpected.sort();
+        QVERIFY2(unexpected.isEmpty(), qPrintable(unexpected.join(QStringLiteral("\n"))));
+        // The list stays true: each overlap it names is still there.
+        for (const QString& overlap : kOverlapsByDesign) QVERIFY2(unfit.contains(overlap), qPrintable(overlap));
+    }
+
+    void captionsTakeTheirStandInFontUnlessItLosesLines_data() {
+        QTest::addColumn<int>("form");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("caption");  // empty: the label's own
+        QTest::addColumn<bool>("condensed");
+        const int translator = int(FormId::Form8);
+        QTest::newRow("fits as it is") << translator << "Label6"
+                                       << "D ark" << false;
+        QTest::newRow("fits condensed") << translator << "Label6"
+                                        << "Ed ged factor" << true;
+        QTest::newRow("too long for any") << translator << "Label6"
+                                          << "Ed ged factor and a good deal more" << false;
+        // Two lines of the notes' narrow face at the legacy spacing, as they were laid out.
+        QTest::newRow("the notes' two lines") << int(FormId::Form12) << "Label71" << QString() << false;
+    }
+
+    // A caption that its stand-in draws too wide for the label is drawn condensed, as little as keeps
+    // its lines, and only then.
+    void captionsTakeTheirStandInFontUnlessItLosesLines() {
+        QFETCH(int, form);
+        QFETCH(QString, name);
+        QFETCH(QString, caption);
+        QFETCH(bool, condensed);
+        Form* window = Registry::instance().open(static_cast<FormId>(form));
+        auto* label = window->control<Label>(name);
+        QVERIFY(label);
+        if (caption.isEmpty())
+            caption = label->text();
+        else
+            label->setText(caption);
+        const QList<QRectF> rooms = label->captionRoom();
+        const QFontMetricsF full(label->font());
+        const QStringList lines = LabelLines(caption, label->font(), label->width());
+        if (condensed) {
+            QVERIFY(lines.size() > 1);
+            QCOMPARE(rooms.size(), 1);
+            QVERIFY(rooms.first().width() < full.horizontalAdvance(caption) - 1);
+            QVERIFY(rooms.first().right() <= label->width() + 0.5);
+        } else {
+            // Its lines as the stand-in breaks them, at its own width.
+            QCOMPARE(qRound(rooms.first().width()), qRound(full.horizontalAdvance(lines.first().trimmed())));
+        }
     }
 
     void codesKeepTheirSignsInRightToLeftLabels_data() {
