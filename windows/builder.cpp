@@ -312,7 +312,10 @@ private:
             if (!widget) continue;
             widget->setParent(containerOf(row));
             if (row.kind != Kind::Line) {
-                widget->setGeometry(PixelRect(row));
+                if (auto* shape = qobject_cast<Shape*>(widget))
+                    shape->setOutline(PixelRect(row));  // a wide border reaches outside it
+                else
+                    widget->setGeometry(PixelRect(row));
                 SetTwipsPosition(widget, static_cast<float>(row.left), static_cast<float>(row.top));
             }
             // Pictures are given after the geometry: an image shown at its picture's own size takes it.

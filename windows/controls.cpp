@@ -11,12 +11,14 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmapCache>
+#include <QStyleFactory>
 #include <QStyleOptionButton>
 #include <QStyleOptionSlider>
 #include <QStylePainter>
 #include <QTextLayout>
 #include <QTextOption>
 #include <QWheelEvent>
+#include <algorithm>
 #include <cmath>
 
 #include "windows/fonts.h"
@@ -175,6 +177,7 @@ struct LaidOutCaption {
     bool rtl = false;
     Align align = Align::Left;
     std::vector<std::unique_ptr<QTextLayout>> lines;  // each positioned in the label, top-aligned
+    QList<QRectF> room;  // the room each line takes, those cut off below the label included
 };
 
 namespace {
@@ -192,6 +195,120 @@ QString EmbeddedRightToLeft(const QString& line) {
     return line.left(first) + kRightToLeftEmbedding + line.mid(first, last - first) + kPopDirectionalFormatting +
            line.mid(last);
 }
+
+// A caption's lines in the font that draws them.
+struct CaptionLines {
+    QFont font;
+    QStringList lines;
+};
+
+// Whether the lines fit a label of that size: its height holds them, to within a pixel (the last
+// line's leading holds no letters), and no word stands wider than the label.
+bool LinesFit(const CaptionLines& caption, QSize size) {
+    if (caption.lines.size() * LineSpacing(caption.font) > size.height() + 1.0) return false;
+    const QFontMetricsF metrics(caption.font);
+    for (const QString& line : caption.lines)
+        if (!line.trimmed().contains(QLatin1Char(' ')) &&
+            metrics.horizontalAdvance(line.trimmed()) > size.width() + 0.5)
+            return false;
+    return true;
+}
+
+CaptionLines LinesIn(const QString& caption, const QFont& font, int width) {
+    CaptionLines laid{font, LabelLines(caption, font, width)};
+    // Blank lines at the end take no room.
+    while (laid.lines.size() > 1 && laid.lines.last().trimmed().isEmpty()) laid.lines.removeLast();
+    return laid;
+}
+
+// The installed fonts that stand in for the legacy faces are wider than they were, by up to a sixth
+// for the sans face's Latin letters. A caption that the label would hold in the legacy face but not
+// in its stand-in is drawn condensed, in the widest of a few steps that holds it (a few steps, so that
+// the condensed fonts are made once and shared); one that no such condensing holds keeps its font and
+// loses its last lines, as it did then.
+CaptionLines FitCaption(const QString& caption, const QFont& font, QSize size) {
+    CaptionLines laid = LinesIn(caption, font, size.width());
+    if (LinesFit(laid, size)) return laid;
+    // Far more lines than the label holds: no condensing would hold them (a long text set by code).
+    const qreal held = (size.height() + 1.0) / LineSpacing(font);
+    if (laid.lines.size() > 1.5 * held + 1) return laid;
+    // Widths in percent of the stand-in's.
+    constexpr int kNarrowest = 84;
+    constexpr int kWider[] = {96, 92, 88};
+    QFont narrowestFont = font;
+    narrowestFont.setStretch(kNarrowest);
+    CaptionLines narrowest = LinesIn(caption, narrowestFont, size.width());
+    if (!LinesFit(narrowest, size)) return laid;
+    for (const int stretch : kWider) {
+        QFont wider = font;
+        wider.setStretch(stretch);
+        CaptionLines attempt = LinesIn(caption, wider, size.width());
+        if (LinesFit(attempt, size)) return attempt;
+    }
+    return narrowest;
+}
+
+}  // namespace
+
+// In a right-to-left line, the signs of a Latin code ("+" in "Dbl+", "*" in "D*") take the line's
+// direction where no Latin letter follows them, at the line's end or before Arabic, and would stand at
+// the code's far side. A left-to-right mark after a code's closing signs, before its opening ones, and
+// after signs that stand alone after a code (the "+" of "bl +") keeps them with its letters; the
+// punctuation of the sentence around the code keeps the sentence's direction. The marks take no room.
+QString WithCodesHeldTogether(const QString& line) {
+    constexpr QChar kLeftToRightMark(0x200E);
+    auto isSign = [](QChar c) { return c == QLatin1Char('+') || c == QLatin1Char('*'); };
+    auto strongDirection = [](QChar c) {
+        const QChar::Direction direction = c.direction();
+        if (direction == QChar::DirL) return 1;
+        if (direction == QChar::DirR || direction == QChar::DirAL) return -1;
+        return 0;
+    };
+    QString shown;
+    shown.reserve(line.size() + 8);
+    bool afterCode = false;  // the last word with a letter in it ended in a Latin one
+    qsizetype start = 0;
+    while (start < line.size()) {
+        if (line[start] == QLatin1Char(' ')) {
+            shown += line[start++];
+            continue;
+        }
+        qsizetype end = start;
+        while (end < line.size() && line[end] != QLatin1Char(' ')) ++end;
+        const QStringView word = QStringView(line).mid(start, end - start);
+        qsizetype firstStrong = -1, lastStrong = -1;
+        for (qsizetype i = 0; i < word.size(); ++i)
+            if (strongDirection(word[i])) {
+                if (firstStrong < 0) firstStrong = i;
+                lastStrong = i;
+            }
+        if (firstStrong < 0) {
+            // Signs alone go with the code before them.
+            shown += word;
+            if (afterCode && std::all_of(word.begin(), word.end(), isSign)) shown += kLeftToRightMark;
+        } else {
+            const bool latinStart = strongDirection(word[firstStrong]) == 1;
+            const bool latinEnd = strongDirection(word[lastStrong]) == 1;
+            qsizetype opening = 0;
+            while (opening < firstStrong && isSign(word[opening])) ++opening;
+            qsizetype closing = lastStrong + 1;
+            while (closing < word.size() && isSign(word[closing])) ++closing;
+            if (latinStart && opening == firstStrong && opening > 0) shown += kLeftToRightMark;
+            if (latinEnd && closing > lastStrong + 1) {
+                shown += word.first(closing);
+                shown += kLeftToRightMark;
+                shown += word.sliced(closing);
+            } else {
+                shown += word;
+            }
+            afterCode = latinEnd;
+        }
+        start = end;
+    }
+    return shown;
+}
+
+namespace {
 
 std::shared_ptr<const LaidOutCaption> LayOutCaption(const QString& caption, const QFont& font, QSize size, bool rtl,
                                                     Align align) {
@@ -229,20 +346,28 @@ std::shared_ptr<const LaidOutCaption> LayOutCaption(const QString& caption, cons
     const bool arabicInLeftToRight = !rtl && caption.isRightToLeft();  // by its first letter
     // Lines follow each other at the label font's own spacing, whatever the fallback font that draws
     // the Arabic letters would ask for; top-aligned, and lines that start below the label are left out.
-    const QFontMetricsF metrics(font);
-    const qreal lineSpacing = LineSpacing(font);
+    const CaptionLines fitted = FitCaption(caption, font, size);
+    const QFontMetricsF metrics(fitted.font);
+    const qreal lineSpacing = LineSpacing(fitted.font);
     qreal top = 0;
-    for (const QString& text : LabelLines(caption, font, size.width())) {
-        if (top >= size.height()) break;
-        auto layout = std::make_unique<QTextLayout>(arabicInLeftToRight ? EmbeddedRightToLeft(text) : text, font);
+    for (const QString& text : fitted.lines) {
+        const QString shown = rtl                   ? WithCodesHeldTogether(text)
+                              : arabicInLeftToRight ? EmbeddedRightToLeft(text)
+                                                    : text;
+        auto layout = std::make_unique<QTextLayout>(shown, fitted.font);
         layout->setTextOption(option);
         layout->beginLayout();
         QTextLine line = layout->createLine();
         if (line.isValid()) {
             line.setLineWidth(size.width());
             line.setPosition(QPointF(0, top + metrics.ascent() - line.ascent()));
+            // As wide as its letters advance, where the alignment puts it.
+            laidOut->room << QRectF(line.naturalTextRect().left(), top, line.horizontalAdvance(), lineSpacing);
         }
         layout->endLayout();
+        // The first line that starts below the label is measured for the room the caption needs, but
+        // not drawn, and the lines after it are left alone.
+        if (top >= size.height()) break;
         laidOut->lines.push_back(std::move(layout));
         top += lineSpacing;
     }
@@ -264,6 +389,8 @@ std::vector<const QTextLayout*> Label::captionLines() const {
     for (const auto& line : laidOut().lines) lines.push_back(line.get());
     return lines;
 }
+
+QList<QRectF> Label::captionRoom() const { return caption_.isEmpty() ? QList<QRectF>() : laidOut().room; }
 
 void Label::paintEvent(QPaintEvent*) {
     QPainter painter(this);
@@ -352,7 +479,14 @@ void Shape::setStyle(ShapeKind kind, int borderWidth, QColor border, bool fill, 
     border_ = border;
     fill_ = fill;
     fillColor_ = fillColor;
+    if (!outline_.isNull()) setOutline(outline_);
     update();
+}
+
+void Shape::setOutline(const QRect& outline) {
+    outline_ = outline;
+    const int outside = borderWidth_ / 2;
+    setGeometry(outline.adjusted(-outside, -outside, outside, outside));
 }
 
 void Shape::paintEvent(QPaintEvent*) {
@@ -363,7 +497,7 @@ void Shape::paintEvent(QPaintEvent*) {
     pen.setJoinStyle(Qt::MiterJoin);
     painter.setPen(pen);
     painter.setBrush(fill_ ? QBrush(fillColor_.isValid() ? fillColor_ : border) : Qt::NoBrush);
-    // The border is drawn inside the shape's area, as wide as it is.
+    // The border runs along the widget's edges, as wide as it is: centred on the outline.
     const qreal inset = borderWidth_ / 2.0;
     QRectF area = QRectF(rect()).adjusted(inset, inset, -inset, -inset);
     switch (kind_) {
@@ -512,28 +646,34 @@ void TextBox::paintEvent(QPaintEvent* event) {
 
 namespace {
 
-// A text box's scroll bar, drawn in the system's colours as the legacy box's was. Drawn in the box's
-// own colours, the style would keep a cached drawing under a new name for every box ever made, since
-// every palette given to a widget is a palette of its own.
+// The legacy boxes' scroll bars: raised arrow buttons and thumb on a dithered light grey trough.
+// Qt's classic style draws them so; it is built into Qt, and one instance serves every box.
+QStyle* ClassicScrollBarStyle() {
+    static QStyle* const style = QStyleFactory::create(QStringLiteral("Windows"));
+    return style;
+}
+
+// A text box's scroll bar, drawn in the system's colours as the legacy box's was, whatever the box's
+// own. One palette for every bar: every palette given to a widget is a palette of its own, and a style
+// keeps its cached drawings by palette.
 class SystemScrollBar : public QScrollBar {
 public:
-    using QScrollBar::QScrollBar;
+    explicit SystemScrollBar(QWidget* parent) : QScrollBar(Qt::Vertical, parent) {
+        if (QStyle* classic = ClassicScrollBarStyle()) setStyle(classic);
+    }
 
 protected:
-    void paintEvent(QPaintEvent*) override {
+    void initStyleOption(QStyleOptionSlider* option) const override {
         static const QPalette system = QApplication::palette();
-        QStylePainter painter(this);
-        QStyleOptionSlider option;
-        initStyleOption(&option);
-        option.palette = system;
-        painter.drawComplexControl(QStyle::CC_ScrollBar, option);
+        QScrollBar::initStyleOption(option);
+        option->palette = system;
     }
 };
 
 }  // namespace
 
 MemoBox::MemoBox(QWidget* parent) : QTextEdit(parent) {
-    setVerticalScrollBar(new SystemScrollBar(Qt::Vertical, this));
+    setVerticalScrollBar(new SystemScrollBar(this));
     setAcceptRichText(false);
     setTabChangesFocus(true);  // the legacy multi-line box passes Tab on to the next control
     setLineWrapMode(QTextEdit::WidgetWidth);

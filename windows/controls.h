@@ -4,8 +4,10 @@
 #include <QComboBox>
 #include <QFont>
 #include <QLineEdit>
+#include <QList>
 #include <QObject>
 #include <QPushButton>
+#include <QRectF>
 #include <QScrollBar>
 #include <QStringList>
 #include <QStyleOptionComboBox>
@@ -57,6 +59,9 @@ public:
     // The caption's lines as they are drawn, each laid out in the label's own coordinates; valid until
     // the caption, font, size, reading order or alignment changes.
     std::vector<const QTextLayout*> captionLines() const;
+    // Where each line of the caption stands in the label, a line's height high and as wide as its
+    // letters advance, and the first line cut off below, if any: the room the caption needs.
+    QList<QRectF> captionRoom() const;
 Q_SIGNALS:
     void clicked();
 
@@ -80,6 +85,9 @@ private:
 
 // The lines a caption breaks into in a label of that width: at spaces only, and at line breaks.
 QStringList LabelLines(const QString& caption, const QFont& font, int width);
+// A line of a right-to-left label as it is drawn: left-to-right marks keep the signs of Latin codes
+// ("+", "*") beside their letters.
+QString WithCodesHeldTogether(const QString& line);
 
 // An image control: shows a shared picture, stretched to the control or at the picture's own size
 // (the control then takes the picture's size). The picture is decoded on first draw.
@@ -110,17 +118,23 @@ private:
     ClickTracker click_;
 };
 
-// Rectangle, rounded rectangle, oval or circle outline or fill. Takes no mouse input.
+// Rectangle, rounded rectangle, oval or circle outline or fill. Takes no mouse input. A border wider
+// than a pixel is centred on the outline, half of it outside, as the legacy solid border was: the
+// widget stands that much larger than the outline.
 class Shape : public QWidget {
     Q_OBJECT
 public:
     explicit Shape(QWidget* parent = nullptr);
     void setStyle(ShapeKind kind, int borderWidth, QColor border, bool fill, QColor fillColor);
+    void setOutline(const QRect& outline);  // container pixels
+    QRect outline() const { return outline_; }
+    int borderWidth() const { return borderWidth_; }
 
 protected:
     void paintEvent(QPaintEvent*) override;
 
 private:
+    QRect outline_;
     ShapeKind kind_ = ShapeKind::Rectangle;
     int borderWidth_ = 1;
     QColor border_, fillColor_;

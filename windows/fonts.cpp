@@ -35,9 +35,16 @@ constexpr Substitution kSubstitutions[] = {
 // clang-format on
 constexpr const char* kFallbackFamilies = "Liberation Sans,Noto Naskh Arabic UI";
 
-// Amiri keeps room above and below each line for stacked vowel marks, which the program's texts do
-// not use; "Traditional Arabic" lines stood closer, so paragraphs in that face fit their labels.
-constexpr double kAmiriLineSpacing = 1.34;  // times the pixel size
+// Line spacing, times the pixel size, of the stand-ins that keep more room between lines than the
+// legacy faces did, by the first family of the font. Amiri keeps room above and below each line for
+// stacked vowel marks, which the program's texts do not use; "Traditional Arabic" lines stood closer,
+// so paragraphs in that face fit their labels. "Simplified Arabic" lines also stood closer than Noto
+// Naskh's: two lines of its notes fit a label 33 pixels high at 13 pixels.
+struct Spacing {
+    const char* family;
+    double lineSpacing;
+};
+constexpr Spacing kSpacings[] = {{"Amiri", 1.34}, {"Noto Naskh Arabic UI", 1.3}};
 
 // The windows were laid out for 96 dots per inch: controls are placed in pixels (15 twips each), so
 // fonts are sized in pixels too, at 96 dpi, or text would outgrow its controls on another screen.
@@ -63,8 +70,9 @@ QFont LegacyFont(const FontSpec& spec) {
 }
 
 qreal LineSpacing(const QFont& font) {
-    if (!font.families().isEmpty() && font.families().front() == QLatin1String("Amiri") && font.pixelSize() > 0)
-        return font.pixelSize() * kAmiriLineSpacing;
+    if (!font.families().isEmpty() && font.pixelSize() > 0)
+        for (const Spacing& spacing : kSpacings)
+            if (font.families().front() == QLatin1String(spacing.family)) return font.pixelSize() * spacing.lineSpacing;
     return QFontMetricsF(font).lineSpacing();
 }
 
