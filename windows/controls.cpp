@@ -112,32 +112,42 @@ void Label::setText(const QString& text) {
     NameChanged(this);
 }
 
-QStringList LabelLines(const QString& caption, const QFont& font, int width) {
+QStringList LabelLines(const QString& caption, const QFont& font, int width, qsizetype maxLines) {
     const QFontMetricsF metrics(font);
     const qreal space = metrics.horizontalAdvance(QLatin1Char(' '));
     QStringList lines;
+    if (maxLines == 0) return lines;
     for (const QString& paragraph : WithLineSeparators(caption).split(QChar::LineSeparator)) {
         // A caption breaks at spaces only; a word wider than the label stands on a line of its own.
         // Words are measured once each: letters never join across a space, so a line is as wide as its
-        // words and spaces. Only a line that ends within a pixel of the edge is measured whole.
+        // words and spaces. Only a line that ends within a pixel of the edge is measured whole, and a
+        // word alone in its paragraph not at all: a long text without spaces would be shaped twice.
+        // A line grows in place: copied on every word, a long run of spaces would cost its length squared.
         const QStringList words = paragraph.split(QLatin1Char(' '));
         QString line = words.first();
-        qreal lineWidth = metrics.horizontalAdvance(line);
+        qreal lineWidth = words.size() > 1 ? metrics.horizontalAdvance(line) : 0;
+        bool blank = line.trimmed().isEmpty();  // a line of spaces takes the next word, however wide
         for (qsizetype i = 1; i < words.size(); ++i) {
-            const qreal wordWidth = metrics.horizontalAdvance(words[i]);
+            const QString& word = words[i];
+            const qreal wordWidth = metrics.horizontalAdvance(word);
             qreal candidateWidth = lineWidth + space + wordWidth;
-            const QString candidate = line + QLatin1Char(' ') + words[i];
-            if (std::abs(candidateWidth - width) <= 1.0) candidateWidth = metrics.horizontalAdvance(candidate);
-            if (candidateWidth <= width || line.trimmed().isEmpty()) {
-                line = candidate;
+            if (std::abs(candidateWidth - width) <= 1.0)
+                candidateWidth = metrics.horizontalAdvance(line + QLatin1Char(' ') + word);
+            if (candidateWidth <= width || blank) {
+                line += QLatin1Char(' ');
+                line += word;
                 lineWidth = candidateWidth;
+                blank = blank && word.trimmed().isEmpty();
             } else {
                 lines << line;
-                line = words[i];
+                if (lines.size() == maxLines) return lines;
+                line = word;
                 lineWidth = wordWidth;
+                blank = word.trimmed().isEmpty();
             }
         }
         lines << line;
+        if (lines.size() == maxLines) return lines;
     }
     return lines;
 }
@@ -216,8 +226,12 @@ std::shared_ptr<const LaidOutCaption> LayOutCaption(const QString& caption, cons
     // the Arabic letters would ask for; top-aligned, and lines that start below the label are left out.
     const QFontMetricsF metrics(font);
     const qreal lineSpacing = LineSpacing(font);
+    // Only the lines that start within the label are broken and laid out: the words of a long text
+    // below them would be measured for nothing.
+    qsizetype shown = 0;
+    for (qreal top = 0; top < size.height() && lineSpacing > 0; top += lineSpacing) ++shown;
     qreal top = 0;
-    for (const QString& text : LabelLines(caption, font, size.width())) {
+    for (const QString& text : LabelLines(caption, font, size.width(), lineSpacing > 0 ? shown : -1)) {
         if (top >= size.height()) break;
         auto layout = std::make_unique<QTextLayout>(text, font);
         layout->setTextOption(option);
@@ -514,13 +528,33 @@ MemoBox::MemoBox(QWidget* parent) : QTextEdit(parent) {
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     connect(this, &QTextEdit::textChanged, this, [this] {
         if (updating_) return;
-        // What the user typed: the legacy edit control stored its line breaks as "\r\n".
-        text_ = toPlainText().replace(QLatin1Char('\n'), QLatin1String("\r\n"));
+        // Read when asked, not on every keystroke: copying a long text costs as much as typing into it.
+        edited_ = true;
+        unread_ = true;
     });
 }
 
+QString MemoBox::text() const {
+    if (unread_) {
+        // What the user typed: the legacy edit control stored its line breaks as "\r\n".
+        text_ = toPlainText().replace(QLatin1Char('\n'), QLatin1String("\r\n"));
+        unread_ = false;
+    }
+    return text_;
+}
+
 void MemoBox::setText(const QString& text) {
+    // The same text again, shown as it was set and from its beginning, would be laid out anew for
+    // nothing: a long result would block the window a second time.
+    const QTextCursor cursor = textCursor();
+    if (!edited_ && text == text_ && cursor.position() == 0 && !cursor.hasSelection() &&
+        verticalScrollBar()->value() == 0 && horizontalScrollBar()->value() == 0) {
+        applyAlignment();
+        return;
+    }
     text_ = text;
+    unread_ = false;
+    edited_ = false;
     updating_ = true;
     QString shown = text;
     shown.replace(QLatin1String("\r\n"), QLatin1String("\n"));
@@ -536,6 +570,8 @@ void MemoBox::setTextAlignment(Qt::Alignment alignment) {
 
 void MemoBox::applyAlignment() {
     QTextOption option = document()->defaultTextOption();
+    // A new option lays the whole text out again, even an equal one: a long text would take it twice.
+    if (option.alignment() == alignment_ && option.textDirection() == layoutDirection()) return;
     option.setAlignment(alignment_);
     option.setTextDirection(layoutDirection());
     document()->setDefaultTextOption(option);
