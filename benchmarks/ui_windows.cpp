@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "app/program.h"
+#include "paint_watch.h"
 #include "screens/sound.h"
 #include "windows/controls.h"
 #include "windows/form.h"
@@ -28,18 +29,6 @@
 #include "windows/registry.h"
 
 namespace {
-
-// Notes the first paint of a widget.
-class PaintWatch : public QObject {
-public:
-    bool painted = false;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Paint) painted = true;
-        return false;
-    }
-};
 
 void Settle() {
     forms::Registry::instance().closeAll();

@@ -114,32 +114,42 @@ void Label::setText(const QString& text) {
     NameChanged(this);
 }
 
-QStringList LabelLines(const QString& caption, const QFont& font, int width) {
+QStringList LabelLines(const QString& caption, const QFont& font, int width, qsizetype maxLines) {
     const QFontMetricsF metrics(font);
     const qreal space = metrics.horizontalAdvance(QLatin1Char(' '));
     QStringList lines;
+    if (maxLines == 0) return lines;
     for (const QString& paragraph : WithLineSeparators(caption).split(QChar::LineSeparator)) {
         // A caption breaks at spaces only; a word wider than the label stands on a line of its own.
         // Words are measured once each: letters never join across a space, so a line is as wide as its
-        // words and spaces. Only a line that ends within a pixel of the edge is measured whole.
+        // words and spaces. Only a line that ends within a pixel of the edge is measured whole, and a
+        // word alone in its paragraph not at all: a long text without spaces would be shaped twice.
+        // A line grows in place: copied on every word, a long run of spaces would cost its length squared.
         const QStringList words = paragraph.split(QLatin1Char(' '));
         QString line = words.first();
-        qreal lineWidth = metrics.horizontalAdvance(line);
+        qreal lineWidth = words.size() > 1 ? metrics.horizontalAdvance(line) : 0;
+        bool blank = line.trimmed().isEmpty();  // a line of spaces takes the next word, however wide
         for (qsizetype i = 1; i < words.size(); ++i) {
-            const qreal wordWidth = metrics.horizontalAdvance(words[i]);
+            const QString& word = words[i];
+            const qreal wordWidth = metrics.horizontalAdvance(word);
             qreal candidateWidth = lineWidth + space + wordWidth;
-            const QString candidate = line + QLatin1Char(' ') + words[i];
-            if (std::abs(candidateWidth - width) <= 1.0) candidateWidth = metrics.horizontalAdvance(candidate);
-            if (candidateWidth <= width || line.trimmed().isEmpty()) {
-                line = candidate;
+            if (std::abs(candidateWidth - width) <= 1.0)
+                candidateWidth = metrics.horizontalAdvance(line + QLatin1Char(' ') + word);
+            if (candidateWidth <= width || blank) {
+                line += QLatin1Char(' ');
+                line += word;
                 lineWidth = candidateWidth;
+                blank = blank && word.trimmed().isEmpty();
             } else {
                 lines << line;
-                line = words[i];
+                if (lines.size() == maxLines) return lines;
+                line = word;
                 lineWidth = wordWidth;
+                blank = word.trimmed().isEmpty();
             }
         }
         lines << line;
+        if (lines.size() == maxLines) return lines;
     }
     return lines;
 }
@@ -214,10 +224,13 @@ bool LinesFit(const CaptionLines& caption, QSize size) {
     return true;
 }
 
-CaptionLines LinesIn(const QString& caption, const QFont& font, int width) {
-    CaptionLines laid{font, LabelLines(caption, font, width)};
-    // Blank lines at the end take no room.
-    while (laid.lines.size() > 1 && laid.lines.last().trimmed().isEmpty()) laid.lines.removeLast();
+// The first `most` lines only (all with a negative `most`): the words of a long text far below the
+// label are not measured.
+CaptionLines LinesIn(const QString& caption, const QFont& font, int width, qsizetype most) {
+    CaptionLines laid{font, LabelLines(caption, font, width, most)};
+    // Blank lines at the end take no room; lines cut off at `most` are not the end.
+    if (most < 0 || laid.lines.size() < most)
+        while (laid.lines.size() > 1 && laid.lines.last().trimmed().isEmpty()) laid.lines.removeLast();
     return laid;
 }
 
@@ -227,22 +240,25 @@ CaptionLines LinesIn(const QString& caption, const QFont& font, int width) {
 // the condensed fonts are made once and shared); one that no such condensing holds keeps its font and
 // loses its last lines, as it did then.
 CaptionLines FitCaption(const QString& caption, const QFont& font, QSize size) {
-    CaptionLines laid = LinesIn(caption, font, size.width());
+    const qreal spacing = LineSpacing(font);
+    const qreal held = spacing > 0 ? (size.height() + 1.0) / spacing : 0;
+    // Enough lines to tell whether the caption fits, and to draw the label and the first line below it.
+    const qsizetype most = spacing > 0 ? qsizetype(1.5 * held) + 3 : -1;
+    CaptionLines laid = LinesIn(caption, font, size.width(), most);
     if (LinesFit(laid, size)) return laid;
     // Far more lines than the label holds: no condensing would hold them (a long text set by code).
-    const qreal held = (size.height() + 1.0) / LineSpacing(font);
     if (laid.lines.size() > 1.5 * held + 1) return laid;
     // Widths in percent of the stand-in's.
     constexpr int kNarrowest = 84;
     constexpr int kWider[] = {96, 92, 88};
     QFont narrowestFont = font;
     narrowestFont.setStretch(kNarrowest);
-    CaptionLines narrowest = LinesIn(caption, narrowestFont, size.width());
+    CaptionLines narrowest = LinesIn(caption, narrowestFont, size.width(), most);
     if (!LinesFit(narrowest, size)) return laid;
     for (const int stretch : kWider) {
         QFont wider = font;
         wider.setStretch(stretch);
-        CaptionLines attempt = LinesIn(caption, wider, size.width());
+        CaptionLines attempt = LinesIn(caption, wider, size.width(), most);
         if (LinesFit(attempt, size)) return attempt;
     }
     return narrowest;
@@ -680,13 +696,33 @@ MemoBox::MemoBox(QWidget* parent) : QTextEdit(parent) {
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     connect(this, &QTextEdit::textChanged, this, [this] {
         if (updating_) return;
-        // What the user typed: the legacy edit control stored its line breaks as "\r\n".
-        text_ = toPlainText().replace(QLatin1Char('\n'), QLatin1String("\r\n"));
+        // Read when asked, not on every keystroke: copying a long text costs as much as typing into it.
+        edited_ = true;
+        unread_ = true;
     });
 }
 
+QString MemoBox::text() const {
+    if (unread_) {
+        // What the user typed: the legacy edit control stored its line breaks as "\r\n".
+        text_ = toPlainText().replace(QLatin1Char('\n'), QLatin1String("\r\n"));
+        unread_ = false;
+    }
+    return text_;
+}
+
 void MemoBox::setText(const QString& text) {
+    // The same text again, shown as it was set and from its beginning, would be laid out anew for
+    // nothing: a long result would block the window a second time.
+    const QTextCursor cursor = textCursor();
+    if (!edited_ && text == text_ && cursor.position() == 0 && !cursor.hasSelection() &&
+        verticalScrollBar()->value() == 0 && horizontalScrollBar()->value() == 0) {
+        applyAlignment();
+        return;
+    }
     text_ = text;
+    unread_ = false;
+    edited_ = false;
     updating_ = true;
     QString shown = text;
     shown.replace(QLatin1String("\r\n"), QLatin1String("\n"));
@@ -702,6 +738,8 @@ void MemoBox::setTextAlignment(Qt::Alignment alignment) {
 
 void MemoBox::applyAlignment() {
     QTextOption option = document()->defaultTextOption();
+    // A new option lays the whole text out again, even an equal one: a long text would take it twice.
+    if (option.alignment() == alignment_ && option.textDirection() == layoutDirection()) return;
     option.setAlignment(alignment_);
     option.setTextDirection(layoutDirection());
     document()->setDefaultTextOption(option);

@@ -83,8 +83,9 @@ private:
     QColor back_, fore_;
 };
 
-// The lines a caption breaks into in a label of that width: at spaces only, and at line breaks.
-QStringList LabelLines(const QString& caption, const QFont& font, int width);
+// The lines a caption breaks into in a label of that width: at spaces only, and at line breaks. With
+// maxLines of 0 or more, only that many first lines.
+QStringList LabelLines(const QString& caption, const QFont& font, int width, qsizetype maxLines = -1);
 // A line of a right-to-left label as it is drawn: left-to-right marks keep the signs of Latin codes
 // ("+", "*") beside their letters.
 QString WithCodesHeldTogether(const QString& line);
@@ -217,13 +218,15 @@ class MemoBox : public QTextEdit {
     Q_OBJECT
 public:
     explicit MemoBox(QWidget* parent = nullptr);
-    QString text() const { return text_; }
+    QString text() const;
     void setText(const QString& text);
     void setTextAlignment(Qt::Alignment alignment);
 
 private:
     void applyAlignment();
-    QString text_;
+    mutable QString text_;
+    mutable bool unread_ = false;  // the user changed the text since text_ was last read
+    bool edited_ = false;          // the user changed the text since setText()
     Qt::Alignment alignment_ = Qt::AlignLeft | Qt::AlignAbsolute;
     bool updating_ = false;
 };

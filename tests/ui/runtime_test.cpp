@@ -131,6 +131,21 @@ private Q_SLOTS:
         QCOMPARE(label->text().left(5), QStringLiteral("first"));
     }
 
+    void aLineStartingAboveTheFootIsDrawnCut() {
+        Label label;
+        label.setFont(DefaultFont());
+        label.setBackColor(Qt::black);
+        label.setForeColor(Qt::white);
+        label.setText(QStringLiteral("one two three four five six seven eight nine ten"));
+        const qreal spacing = LineSpacing(label.font());
+        // Room for two lines and the top half of a third.
+        label.resize(QFontMetrics(label.font()).horizontalAdvance(QStringLiteral("three")) + 4,
+                     static_cast<int>(spacing * 2.5));
+        const QList<int> rows = InkedRows(&label);
+        QVERIFY(!rows.isEmpty());
+        QVERIFY2(rows.last() >= static_cast<int>(spacing * 2), qPrintable(QString::number(rows.last())));
+    }
+
     void windowedControlsLieInFrontOfGraphicOnes() {
         std::unique_ptr<Form> form(BuildForm(FormId::Form24, kLayout));
         form->show();
@@ -307,6 +322,26 @@ private Q_SLOTS:
             QVERIFY2(!line.endsWith(QLatin1Char('/')), qPrintable(line));
         // A wide label keeps the caption on one line; a line break always breaks.
         QCOMPARE(LabelLines(QStringLiteral("one two\r\nthree"), font, 1000), QStringList({"one two", "three"}));
+        // A line of spaces takes the next word, however wide.
+        QCOMPARE(LabelLines(QStringLiteral("     abcdef-ghijkl mnop"), font, narrow),
+                 QStringList({"     abcdef-ghijkl", "mnop"}));
+    }
+
+    void aLabelBreaksOnlyTheLinesItShows() {
+        const QFont font = DefaultFont();
+        const int width = QFontMetrics(font).horizontalAdvance(QStringLiteral("abcdef-ghijkl"));
+        const QString captions[] = {
+            QStringLiteral("first second third fourth fifth sixth seventh eighth ninth tenth"),
+            QStringLiteral("one\r\ntwo three four five six\r\n\r\nseven"),
+            QStringLiteral("      ") + QString(40, QLatin1Char('x')) + QStringLiteral(" short words after it"),
+            QString(300, QChar(u'ب')),
+            QString(),
+        };
+        for (const QString& caption : captions) {
+            const QStringList all = LabelLines(caption, font, width);
+            for (const qsizetype shown : {0, 1, 2, 3, 50})
+                QCOMPARE(LabelLines(caption, font, width, shown), all.mid(0, shown));
+        }
     }
 
     void textSetByCodeShowsFromItsBeginning() {
@@ -322,6 +357,45 @@ private Q_SLOTS:
         QCOMPARE(memo.text(), QStringLiteral("line one\r\nline two   "));
         memo.setText(QString());
         QCOMPARE(memo.text(), QString());
+    }
+
+    // Setting the text a box already shows looks the same as setting any other: the text as given, from
+    // its beginning, in the box's alignment and reading order.
+    void memoBoxShowsTheSameTextAgainAsAnyOther() {
+        MemoBox memo;
+        memo.resize(120, 60);
+        memo.setTextAlignment(Qt::AlignHCenter);
+        memo.show();
+        QString text;
+        for (int i = 0; i < 30; ++i) text += QStringLiteral("line %1\r\n").arg(i);
+        memo.setText(text);
+
+        // Scrolled to the end with a selection there.
+        memo.moveCursor(QTextCursor::End);
+        memo.moveCursor(QTextCursor::PreviousWord, QTextCursor::KeepAnchor);
+        QVERIFY(memo.verticalScrollBar()->value() > 0);
+        memo.setText(text);
+        QCOMPARE(memo.textCursor().position(), 0);
+        QVERIFY(!memo.textCursor().hasSelection());
+        QCOMPARE(memo.verticalScrollBar()->value(), 0);
+
+        // Scrolled alone, the cursor still at the start.
+        memo.verticalScrollBar()->setValue(memo.verticalScrollBar()->maximum());
+        memo.setText(text);
+        QCOMPARE(memo.verticalScrollBar()->value(), 0);
+
+        // Typed into, and the cursor back at the start: the given text replaces what was typed.
+        testing_support::TypeText(&memo, QStringLiteral("typed "));
+        memo.moveCursor(QTextCursor::Start);
+        memo.setText(text);
+        QCOMPARE(memo.text(), text);
+        QCOMPARE(memo.toPlainText(), QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+
+        // A reading order changed since is taken up, as by any text.
+        memo.setLayoutDirection(Qt::RightToLeft);
+        memo.setText(text);
+        QCOMPARE(memo.document()->defaultTextOption().textDirection(), Qt::RightToLeft);
+        QCOMPARE(memo.document()->defaultTextOption().alignment(), Qt::AlignHCenter);
     }
 
     void scrollBarRunsLeftToRightAndChangesOnRelease() {
