@@ -222,7 +222,7 @@ private Q_SLOTS:
         forms::Form* calculator = CreateCalculator();
         QVERIFY2(calculator, "the calculator is not built");
         ResultBox(calculator)->setText(QString());
-        testing_support::TypeText(ResultBox(calculator), QStringLiteral("نتيجتى"));
+        driver::TypeText(ResultBox(calculator), QStringLiteral("نتيجتى"));
         const Chart chart = OpenChart();
         Fire(chart.strands, 50);
         chart.gametes->fireForTest();

@@ -35,7 +35,7 @@ struct Strip {
     std::int64_t offset() const { return ChickStripOffset(*form).value_or(-1); }
     // A point of the window's inner area, from twips.
     static QPoint At(int left, int top) { return {left / forms::kTwipsPerPixel, top / forms::kTwipsPerPixel}; }
-    void clickAt(int left, int top) const { testing_support::ClickAt(form->client(), At(left, top)); }
+    void clickAt(int left, int top) const { driver::ClickAt(form->client(), At(left, top)); }
     QWidget* card(int k) const { return form->control<QWidget>(QStringLiteral("Image%1").arg(k)); }
     // A card's left and right edges in pixels of the inner area.
     int cardLeft(int k) const { return strip->x() + card(k)->x(); }

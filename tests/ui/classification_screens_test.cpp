@@ -27,12 +27,7 @@ Form* MainWindow() { return Find(FormId::Form2); }
 // The program's start: the calculator's load step opens the main window with its menu.
 void StartUp() { Registry::instance().create(FormId::Form1); }
 
-template <class T>
-T* Control(const Form* form, const char* name) {
-    T* control = form->findChild<T*>(QString::fromUtf8(name));
-    if (!control) qWarning("no control %s", name);
-    return control;
-}
+using driver::Control;
 
 QRect Twips(int left, int top, int width, int height) {
     return {forms::TwipsToPixels(left), forms::TwipsToPixels(top), forms::TwipsToPixels(width),

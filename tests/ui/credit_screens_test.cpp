@@ -58,7 +58,7 @@ Form* Shown(FormId id) {
 void TypeAtEnd(MemoBox* box, const QString& text) {
     QTest::mouseClick(box->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
     QTest::keyClick(box, Qt::Key_End, Qt::ControlModifier);
-    testing_support::TypeText(box, text);
+    driver::TypeText(box, text);
 }
 
 QAction* MenuItem(const char* name) {

@@ -140,7 +140,7 @@ private Q_SLOTS:
         QCOMPARE(form->client()->childAt(QPoint(145, 65)), form->control<Label>("Label2"));
         // Shape1 is listed in front of Label1 but takes no mouse input: the label gets the click.
         QSignalSpy clicks(form->control<Label>("Label1"), &Label::clicked);
-        QCOMPARE(testing_support::ClickAt(form->client(), QPoint(50, 30)), form->control<Label>("Label1"));
+        QCOMPARE(driver::ClickAt(form->client(), QPoint(50, 30)), form->control<Label>("Label1"));
         QCOMPARE(clicks.count(), 1);
     }
 
