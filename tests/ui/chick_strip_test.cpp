@@ -1,12 +1,11 @@
 // The chick strip window, driven through its real widgets: the arrows, the mouse moves over them, the
 // automatic scroll and its stop, and the strip's offset over very many steps.
 
-#include "screens/chick_strip.h"
-
 #include <QPointer>
 #include <QTest>
 #include <cstdint>
 
+#include "screens/form12_strip.h"
 #include "test_support.h"
 #include "windows/chick_cards.h"
 #include "windows/controls.h"

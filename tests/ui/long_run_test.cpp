@@ -5,7 +5,7 @@
 #include <QtTest>
 #include <cmath>
 
-#include "screens/chick_strip.h"
+#include "screens/form12_strip.h"
 #include "screens/sound.h"
 #include "test_support.h"
 #include "windows/controls.h"
