@@ -1,5 +1,6 @@
-// The code reference windows: the notation window, the table of well-known varieties, the notes on chick
-// codes and the symbol chart, driven through their real widgets and the main window's menu.
+// The code reference windows: the notation window (Form6), the table of well-known varieties (Form19),
+// the notes on chick codes (Form20) and the symbol chart (Form22), driven through their real widgets and
+// the main window's menu.
 
 #include <QAction>
 #include <QApplication>

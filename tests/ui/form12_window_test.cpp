@@ -84,7 +84,7 @@ void VerifyAtStart(const Strip& s) {
 
 }  // namespace
 
-class ChickStripTest : public QObject {
+class Form12WindowTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void init() { testing_support::ResetProgram(); }
@@ -313,5 +313,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(ChickStripTest)
-#include "chick_strip_test.moc"
+QTEST_MAIN(Form12WindowTest)
+#include "form12_window_test.moc"

@@ -62,7 +62,7 @@ int ShownNumber(Form* form) {
 
 }  // namespace
 
-class StudioWindowTest : public QObject {
+class Form14WindowTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void init() { testing_support::ResetProgram(); }
@@ -306,5 +306,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(StudioWindowTest)
-#include "studio_window_test.moc"
+QTEST_MAIN(Form14WindowTest)
+#include "form14_window_test.moc"

@@ -68,7 +68,7 @@ void WaitUntilDestroyed(QPointer<QWidget> widget) { QTRY_VERIFY(widget.isNull())
 
 }  // namespace
 
-class TranslatorWindowTest : public QObject {
+class Form8WindowTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void init() { testing_support::ResetProgram(); }
@@ -255,5 +255,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TranslatorWindowTest)
-#include "translator_window_test.moc"
+QTEST_MAIN(Form8WindowTest)
+#include "form8_window_test.moc"

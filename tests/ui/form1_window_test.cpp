@@ -42,7 +42,7 @@ QString StockPath(int position) {
 
 }  // namespace
 
-class CalculatorTest : public QObject {
+class Form1WindowTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
@@ -314,5 +314,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(CalculatorTest)
-#include "calculator_test.moc"
+QTEST_MAIN(Form1WindowTest)
+#include "form1_window_test.moc"

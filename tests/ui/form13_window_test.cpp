@@ -24,7 +24,7 @@ QString CodeShown(QWidget* form) { return Control<forms::Label>(form, "Label1")-
 
 }  // namespace
 
-class DictionaryWindowTest : public QObject {
+class Form13WindowTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void init() { testing_support::ResetProgram(); }
@@ -166,5 +166,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(DictionaryWindowTest)
-#include "dictionary_window_test.moc"
+QTEST_MAIN(Form13WindowTest)
+#include "form13_window_test.moc"

@@ -1,4 +1,5 @@
-// The comparison of colours and mutations and the two classification screens, seen as a user sees them.
+// The comparison of colours and mutations (Form11) and the two classification screens (Form17, Form18),
+// seen as a user sees them.
 
 #include <QAction>
 #include <QApplication>
@@ -126,7 +127,7 @@ bool HasIconPointer(const QWidget* widget) {
 
 }  // namespace
 
-class ClassificationScreensTest : public QObject {
+class ClassificationWindowsTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void init() { testing_support::ResetProgram(); }
@@ -298,5 +299,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(ClassificationScreensTest)
-#include "classification_screens_test.moc"
+QTEST_MAIN(ClassificationWindowsTest)
+#include "classification_windows_test.moc"
