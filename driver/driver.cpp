@@ -23,6 +23,7 @@ forms::Form* Open(FormId id) { return forms::Registry::instance().open(id); }
 forms::Form* Find(FormId id) { return forms::Registry::instance().find(id); }
 
 std::optional<Way> WayTo(FormId id) {
+    // A case for every window, without a default: a new window without its way in does not build.
     // clang-format off
     switch (id) {
         case FormId::Form1:  return Way{FormId::Form2,  "ssdd"};
