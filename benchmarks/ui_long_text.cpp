@@ -30,7 +30,7 @@
 #include <vector>
 
 #include "app/program.h"
-#include "catalogue/grid_boxes.h"
+#include "catalogue/form1_grid_boxes.h"
 #include "mating/mating.h"
 #include "paint_watch.h"
 #include "screens/sound.h"

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "app/program.h"
+#include "driver/driver.h"
 #include "paint_watch.h"
 #include "screens/sound.h"
 #include "windows/controls.h"
@@ -83,43 +84,21 @@ void DropRaiseWarning(QtMsgType type, const QMessageLogContext& context, const Q
     passOn(type, context, message);
 }
 
-forms::Form* Open(forms::FormId id) { return forms::Registry::instance().open(id); }
-
-template <class T>
-T* Control(forms::FormId id, const char* name) {
-    forms::Form* form = forms::Registry::instance().find(id);
-    return form ? form->control<T>(QString::fromUtf8(name)) : nullptr;
-}
+using driver::Open;
 
 // The mating chart as the compute picture starts it, with two parents chosen.
 bool StartChart() {
     forms::Form* calculator = Open(forms::FormId::Form1);
     if (!calculator) return false;
-    for (const char* list : {"Combo17", "Combo1"})
-        if (auto* combo = Control<forms::ComboBox>(forms::FormId::Form1, list)) {
-            combo->setCurrentIndex(4);
-            Q_EMIT combo->activated(4);
-        }
-    auto* compute = Control<forms::Image>(forms::FormId::Form1, "Image2");
-    if (!compute) return false;
-    Q_EMIT compute->clicked();
-    return forms::Registry::instance().find(forms::FormId::Form4) != nullptr;
+    for (driver::Parent parent : {driver::Parent::Cock, driver::Parent::Hen})
+        driver::ChooseParent(calculator, parent, 4);
+    return driver::Compute(calculator) && driver::Find(forms::FormId::Form4) != nullptr;
 }
 
 // Clicks a control of a window that is open, if the window has it.
 bool Click(forms::FormId id, const char* name) {
     forms::Form* form = Open(id);
-    if (!form) return false;
-    QObject* control = form->anyControl(QString::fromUtf8(name));
-    if (auto* image = qobject_cast<forms::Image*>(control))
-        Q_EMIT image->clicked();
-    else if (auto* label = qobject_cast<forms::Label*>(control))
-        Q_EMIT label->clicked();
-    else if (auto* button = qobject_cast<QAbstractButton*>(control))
-        button->click();
-    else
-        return false;
-    return true;
+    return form && driver::Activate(form->anyControl(QString::fromUtf8(name)));
 }
 
 }  // namespace

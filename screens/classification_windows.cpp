@@ -1,5 +1,5 @@
-// The two classification screens show only their layouts; over their titles and names the pointer
-// takes the icon shape.
+// Form17 and Form18, the scientific classification and the classification by head: they show only
+// their layouts; over their titles and names the pointer takes the icon shape.
 
 #include "screens/icon_pointer.h"
 #include "screens/windows.h"

@@ -1,5 +1,7 @@
-// The code reference windows that link on: the table of well-known varieties opens the dictionary, and
-// the notes on chick codes open that table and the dictionary. Each link only opens or raises its target.
+// The code reference windows that link on, Form19 and Form20: the table of well-known varieties opens
+// the dictionary, and the notes on chick codes open that table and the dictionary. Each link only opens
+// or raises its target. The other two code reference windows, the notation window (Form6) and the
+// symbol chart (Form22), only show their layouts and have no behaviour.
 
 #include "screens/windows.h"
 #include "windows/behaviour.h"

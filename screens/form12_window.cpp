@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <limits>
 
-#include "screens/chick_strip.h"
+#include "screens/form12_strip.h"
 #include "screens/windows.h"
 #include "windows/behaviour.h"
 #include "windows/controls.h"

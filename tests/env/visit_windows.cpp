@@ -12,10 +12,10 @@
 #include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
-#include <QMouseEvent>
 #include <QTimer>
 
 #include "app/program.h"
+#include "driver/driver.h"
 #include "screens/sound.h"
 #include "windows/controls.h"
 #include "windows/form.h"
@@ -31,18 +31,6 @@ void ChooseExit() {
     if (QAction* end = main ? main->menuItem(QStringLiteral("end")) : nullptr) end->trigger();
 }
 
-// A press and release of the left button on the middle of the control, as the user's click arrives.
-void Click(QWidget* control) {
-    if (!control) return;
-    const QPointF middle = QRectF(control->rect()).center();
-    const QPointF global = control->mapToGlobal(middle);
-    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
-        QMouseEvent event(type, middle, global, Qt::LeftButton,
-                          type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
-        QApplication::sendEvent(control, &event);
-    }
-}
-
 void VisitEveryWindow(bool playMusic) {
     // The slide show's music, long enough to be playing when the sound server goes.
     if (playMusic) PlayProgramSound(QStringLiteral("1.DLL"));
@@ -56,30 +44,29 @@ void VisitEveryWindow(bool playMusic) {
 }
 
 forms::Label* StudioLabel(const char* name) {
-    forms::Form* studio = Window(forms::FormId::Form14);
-    return studio ? studio->findChild<forms::Label*>(QLatin1String(name)) : nullptr;
+    return driver::Control<forms::Label>(Window(forms::FormId::Form14), QLatin1String(name));
 }
 
 // The studio from its menu item and its show started: the music begins while the studio is new.
 void StartSlideShow() {
     forms::Form* main = Window(forms::FormId::Form2);
     if (QAction* item = main ? main->menuItem(QStringLiteral("GHJKL")) : nullptr) item->trigger();
-    Click(StudioLabel("Label3"));
+    driver::Click(StudioLabel("Label3"));
 }
 
 // "Play slide show" again, which starts the music afresh, then the show stepped by its timer and by
 // hand both ways. False when the studio or one of its controls is missing.
 bool StepSlideShow() {
     forms::Form* studio = Window(forms::FormId::Form14);
-    auto* timer = studio ? studio->findChild<forms::Timer*>(QStringLiteral("Timer1")) : nullptr;
+    auto* timer = driver::Control<forms::Timer>(studio, QStringLiteral("Timer1"));
     forms::Label* play = StudioLabel("Label3");
     forms::Label* next = StudioLabel("Label1");
     forms::Label* previous = StudioLabel("Label2");
     if (!timer || !play || !next || !previous) return false;
-    Click(play);
+    driver::Click(play);
     for (int tick = 0; tick < 3; ++tick) timer->fireForTest();
-    Click(next);
-    Click(previous);
+    driver::Click(next);
+    driver::Click(previous);
     return true;
 }
 

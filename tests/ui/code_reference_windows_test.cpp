@@ -1,5 +1,6 @@
-// The code reference windows: the notation window, the table of well-known varieties, the notes on chick
-// codes and the symbol chart, driven through their real widgets and the main window's menu.
+// The code reference windows: the notation window (Form6), the table of well-known varieties (Form19),
+// the notes on chick codes (Form20) and the symbol chart (Form22), driven through their real widgets and
+// the main window's menu.
 
 #include <QAction>
 #include <QApplication>
@@ -24,15 +25,9 @@ namespace {
 const QString kExamplesCaption = QStringLiteral("امــثــلـــــــه");
 const QString kCodeDesignText = QStringLiteral("الرمز الجينى");
 
-Form* Open(FormId id) { return forms::Registry::instance().open(id); }
-Form* Find(FormId id) { return forms::Registry::instance().find(id); }
-
-template <class T>
-T* Control(const Form* form, const char* name) {
-    T* control = form ? form->control<T>(QString::fromUtf8(name)) : nullptr;
-    if (!control) qWarning("no control %s", name);
-    return control;
-}
+using driver::Control;
+using driver::Find;
+using driver::Open;
 
 QList<FormId> ExistingWindows() {
     QList<FormId> ids;
@@ -53,22 +48,6 @@ int Instances(const char* name) {
 QPoint ManualPlace(FormId id) {
     const forms::WindowDesc& window = forms::FindLayout(id)->window;
     return QPoint(forms::TwipsToPixels(window.left), forms::TwipsToPixels(window.top));
-}
-
-void ClickButton(Form* form, const char* name) {
-    auto* button = Control<forms::CommandButton>(form, name);
-    QVERIFY(button);
-    QTest::mouseClick(button, Qt::LeftButton);
-}
-
-// Chooses a dictionary entry with the arrow keys, as a user without the mouse does.
-void ChooseInDictionary(Form* dictionary, int position) {
-    auto* list = Control<forms::ComboBox>(dictionary, "Combo17");
-    QVERIFY(list);
-    QWidget* target = list->lineEdit() ? static_cast<QWidget*>(list->lineEdit()) : list;
-    for (int presses = 0; list->listIndex() != position && presses < 300; ++presses)
-        QTest::keyClick(target, list->listIndex() < position ? Qt::Key_Down : Qt::Key_Up);
-    QCOMPARE(list->listIndex(), position);
 }
 
 QString DictionaryCode(const Form* dictionary) { return Control<forms::Label>(dictionary, "Label1")->text(); }
@@ -152,7 +131,8 @@ private Q_SLOTS:
         QTRY_COMPARE(QApplication::activeWindow(), opened.data());
 
         opened->setProperty("probe", true);
-        if (target == int(FormId::Form13)) ChooseInDictionary(opened, 3);
+        if (target == int(FormId::Form13))
+            QVERIFY(driver::ChooseWithKeys(Control<forms::ComboBox>(opened, "Combo17"), 3));
         source->activateWindow();
         source->raise();
         QTRY_COMPARE(QApplication::activeWindow(), source);
@@ -184,7 +164,7 @@ private Q_SLOTS:
         QVERIFY(frame);
         // On the frame's border, as the user sees it.
         const QPoint onBorder = frame->geometry().topLeft() + QPoint(1, frame->height() / 2);
-        QCOMPARE(testing_support::ClickAt(table->client(), onBorder), Control<forms::Label>(table, "Label54"));
+        QCOMPARE(driver::ClickAt(table->client(), onBorder), Control<forms::Label>(table, "Label54"));
         QVERIFY(Find(FormId::Form13));
     }
 
@@ -194,7 +174,9 @@ private Q_SLOTS:
         table->move(table->pos() + QPoint(40, 30));  // the user moved it
         table->close();
         QTRY_VERIFY(table.isNull());
-        ClickButton(notes, "Command1");
+        auto* examples = Control<forms::CommandButton>(notes, "Command1");
+        QVERIFY(examples);
+        driver::Click(examples);
         Form* reopened = Find(FormId::Form19);
         QVERIFY(reopened);
         QCOMPARE(reopened->geometry().topLeft(), ManualPlace(FormId::Form19));
@@ -208,7 +190,7 @@ private Q_SLOTS:
         const QList<FormId> before = ExistingWindows();
         for (Form* form : {notation, chart})
             for (QPoint at : {QPoint(5, 5), QPoint(300, 60), QPoint(200, 300), QPoint(500, 500)})
-                testing_support::ClickAt(form->client(), at);
+                driver::ClickAt(form->client(), at);
         for (forms::Label* label : notes->findChildren<forms::Label*>()) QTest::mouseClick(label, Qt::LeftButton);
         QCOMPARE(ExistingWindows(), before);
     }

@@ -23,21 +23,16 @@ const char* LayoutText(const char* name) {
 const QString kGeneralDescription = QString::fromUtf8(LayoutText("Label2"));
 const QString kDarkGreenDescription = QString::fromUtf8(LayoutText("Text2"));
 
-template <class T>
-T* Widget(QWidget* form, const char* name) {
-    T* widget = form->findChild<T*>(QString::fromUtf8(name));
-    if (!widget) qWarning("no control %s", name);
-    return widget;
-}
+using driver::Control;
 
 forms::Form* OpenForm3() { return forms::Registry::instance().open(forms::FormId::Form3); }
 
 // The centre of a control, in window coordinates: where the user aims.
-QPoint CentreOf(QWidget* form, const char* name) { return Widget<QWidget>(form, name)->geometry().center(); }
+QPoint CentreOf(QWidget* form, const char* name) { return Control<QWidget>(form, name)->geometry().center(); }
 
 // Clicks where the user would, a point of the inner area, and says which control took the click.
 QString ClickAt(forms::Form* form, QPoint point) {
-    QWidget* taker = testing_support::ClickAt(form->client(), point);
+    QWidget* taker = driver::ClickAt(form->client(), point);
     return taker == form->client() ? QStringLiteral("client") : taker->objectName();
 }
 
@@ -53,13 +48,14 @@ struct Seen {
 };
 
 Seen SeenIn(QWidget* form) {
-    return {Widget<forms::Label>(form, "Label2")->text(), Widget<forms::Image>(form, "Image13")->picture().get(),
-            Widget<forms::Image>(form, "Image14")->picture().get(),
-            Widget<forms::Image>(form, "Image15")->picture().get(), Widget<forms::Image>(form, "Image13")->isVisible()};
+    return {Control<forms::Label>(form, "Label2")->text(), Control<forms::Image>(form, "Image13")->picture().get(),
+            Control<forms::Image>(form, "Image14")->picture().get(),
+            Control<forms::Image>(form, "Image15")->picture().get(),
+            Control<forms::Image>(form, "Image13")->isVisible()};
 }
 
 const forms::Picture* StockPicture(QWidget* form, const char* name) {
-    const forms::Picture* picture = Widget<forms::Image>(form, name)->picture().get();
+    const forms::Picture* picture = Control<forms::Image>(form, name)->picture().get();
     if (!picture) qWarning("stock picture %s holds nothing", name);
     return picture;
 }
@@ -124,7 +120,7 @@ private Q_SLOTS:
             QStringLiteral("ريشلان 2010 برنامج تطبيقى لتحديد نوع فروخ تزاوج معين لطيور الفيشر كما انه  بحث كامل فى "
                            "دراسة علم الوراثة لتلك الطيور.......اشكال الطفرات"));
         QCOMPARE(form->layoutDirection(), Qt::LeftToRight);
-        QCOMPARE(Widget<QWidget>(form, "Label2")->layoutDirection(), Qt::LeftToRight);
+        QCOMPARE(Control<QWidget>(form, "Label2")->layoutDirection(), Qt::LeftToRight);
         QVERIFY(forms::MissingControlNames().isEmpty());
 
         const Seen seen = SeenIn(form);
@@ -137,11 +133,11 @@ private Q_SLOTS:
         QVERIFY(!seen.right);
         QVERIFY(!seen.left);
         QVERIFY(seen.rightShown);
-        QVERIFY(Widget<forms::Image>(form, "Image15")->isVisible());
+        QVERIFY(Control<forms::Image>(form, "Image15")->isVisible());
 
         // The store and the two description boxes are never shown.
         for (const char* name : {"Text1", "Text2", "Image16", "Image32", "Image49", "Image94", "Image98"})
-            QVERIFY2(!Widget<QWidget>(form, name)->isVisible(), name);
+            QVERIFY2(!Control<QWidget>(form, name)->isVisible(), name);
         const QString text1 = QString::fromUtf8(LayoutText("Text1"));
         QCOMPARE(kDarkGreenDescription.size(), 293);
         QCOMPARE(text1.size(), 293);
@@ -178,7 +174,7 @@ private Q_SLOTS:
         QCOMPARE(seen.left, StockPicture(form, c.left));
         QCOMPARE(seen.rightShown, c.rightShown);
         // The stock stays where it was, hidden.
-        QVERIFY(!Widget<QWidget>(form, c.middle)->isVisible());
+        QVERIFY(!Control<QWidget>(form, c.middle)->isVisible());
 
         // A second click on the same button changes nothing.
         ClickButton(form, c.button);
@@ -192,7 +188,7 @@ private Q_SLOTS:
         // The click only hands the stock pictures over: none of them is read or decoded by it.
         for (const char* stock : {"Image17", "Image18", "Image19"})
             QVERIFY2(!StockPicture(form, stock)->isDecoded(), stock);
-        QCOMPARE(Widget<forms::MemoBox>(form, "Text1")->text(), QString::fromUtf8(screens::kOliveDescription));
+        QCOMPARE(Control<forms::MemoBox>(form, "Text1")->text(), QString::fromUtf8(screens::kOliveDescription));
         QCOMPARE(SeenIn(form).right, StockPicture(form, "Image17"));
 
         ClickButton(form, "Image1");
@@ -242,8 +238,8 @@ private Q_SLOTS:
             QPoint point;
             const char* takenBy;  // the control under the point, or the inner area where none is
         };
-        const QRect dominantLabel = Widget<QWidget>(form, "Label5")->geometry();
-        const QRect mottleLabel = Widget<QWidget>(form, "Label6")->geometry();
+        const QRect dominantLabel = Control<QWidget>(form, "Label5")->geometry();
+        const QRect mottleLabel = Control<QWidget>(form, "Label6")->geometry();
         const Place places[] = {
             {QPoint(dominantLabel.right() + 4, dominantLabel.center().y()), "Image9"},
             {QPoint(mottleLabel.right() + 4, mottleLabel.center().y()), "Image52"},

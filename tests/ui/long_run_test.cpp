@@ -5,7 +5,7 @@
 #include <QtTest>
 #include <cmath>
 
-#include "screens/chick_strip.h"
+#include "screens/form12_strip.h"
 #include "screens/sound.h"
 #include "test_support.h"
 #include "windows/controls.h"
@@ -70,12 +70,9 @@ private Q_SLOTS:
         testing_support::MessageRecorder messages;
         Form* calculator = Registry::instance().create(FormId::Form1);
         QVERIFY(calculator);
-        for (const char* list : {"Combo17", "Combo1"}) {
-            auto* combo = calculator->control<ComboBox>(QString::fromLatin1(list));
-            combo->setCurrentIndex(5);
-            Q_EMIT combo->activated(5);
-        }
-        Q_EMIT calculator->control<Image>("Image2")->clicked();
+        for (driver::Parent parent : {driver::Parent::Cock, driver::Parent::Hen})
+            QVERIFY(driver::ChooseParent(calculator, parent, 5));
+        QVERIFY(driver::Compute(calculator));
         Form* chart = Registry::instance().find(FormId::Form4);
         QVERIFY(chart);
         RunFor(chart, kDayMs, 25);

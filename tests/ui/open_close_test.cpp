@@ -8,13 +8,10 @@
 
 #include <malloc.h>
 
-#include <QAbstractButton>
-#include <QAction>
 #include <QApplication>
 #include <QFile>
 #include <QPixmapCache>
 #include <QtTest>
-#include <functional>
 
 #include "screens/sound.h"
 #include "test_support.h"
@@ -27,60 +24,7 @@ using namespace forms;
 
 namespace {
 
-Form* Find(FormId id) { return Registry::instance().find(id); }
-
-void TriggerMenuItem(const char* item) {
-    Form* main = Find(FormId::Form2);
-    if (!main) main = Registry::instance().open(FormId::Form2);
-    if (QAction* action = main ? main->menuItem(QString::fromUtf8(item)) : nullptr) action->trigger();
-}
-
-void Click(FormId window, const char* name) {
-    Form* form = Find(window);
-    QObject* control = form ? form->anyControl(QString::fromUtf8(name)) : nullptr;
-    if (auto* image = qobject_cast<Image*>(control))
-        Q_EMIT image->clicked();
-    else if (auto* label = qobject_cast<Label*>(control))
-        Q_EMIT label->clicked();
-    else if (auto* button = qobject_cast<QAbstractButton*>(control))
-        button->click();
-}
-
-struct Opener {
-    FormId id;
-    std::function<void()> open;
-};
-
-// What opens each window for a user; the windows that opened it stay open for the whole run.
-QList<Opener> Openers() {
-    const auto menu = [](const char* item) { return [item] { TriggerMenuItem(item); }; };
-    return {
-        {FormId::Form1, menu("ssdd")},
-        {FormId::Form2, [] { Registry::instance().open(FormId::Form2); }},
-        {FormId::Form3, menu("ببب")},
-        {FormId::Form4, [] { Click(FormId::Form1, "Image2"); }},
-        {FormId::Form5, menu("zz")},
-        {FormId::Form6, menu("aaaa")},
-        {FormId::Form7, menu("sh")},
-        {FormId::Form8, [] { Click(FormId::Form1, "Label14"); }},
-        {FormId::Form9, menu("wqwq")},
-        {FormId::Form10, menu("zxzxz")},
-        {FormId::Form11, menu("compare")},
-        {FormId::Form12, menu("ssssss")},
-        {FormId::Form13, menu("saw")},
-        {FormId::Form14, menu("GHJKL")},
-        {FormId::Form15, menu("bhgf")},
-        {FormId::Form16, menu("SDGJK")},
-        {FormId::Form17, menu("lkjjh")},
-        {FormId::Form18, menu("ww")},
-        {FormId::Form19, [] { Click(FormId::Form20, "Command1"); }},
-        {FormId::Form20, menu("KLJNN")},
-        {FormId::Form21, menu("ssdfghhj")},
-        {FormId::Form22, [] { Click(FormId::Form8, "Command6"); }},
-        {FormId::Form23, menu("sdaewr")},
-        {FormId::Form24, [] { Click(FormId::Form16, "Command1"); }},
-    };
-}
+using driver::Find;
 
 qint64 ResidentKilobytes() {
     QFile status(QStringLiteral("/proc/self/status"));
@@ -110,31 +54,29 @@ class OpenCloseTest : public QObject {
 private Q_SLOTS:
     void initTestCase() {
         SetSoundSeam([](const QString&) {});
-        QCOMPARE(Openers().size(), kFormCount);
+        // Every window but the main window, which the program's start opens, has a way in for a user.
+        for (const LayoutEntry& entry : AllLayouts())
+            QVERIFY2(driver::WayTo(entry.id).has_value() == (entry.id != FormId::Form2),
+                     qPrintable(FormName(entry.id)));
     }
     void cleanupTestCase() { SetSoundSeam(nullptr); }
 
     void everyWindowOpensAndClosesWithoutKeepingAnything_data() {
-        QTest::addColumn<int>("index");
-        const QList<Opener> openers = Openers();
-        for (int i = 0; i < openers.size(); ++i) QTest::newRow(qPrintable(FormName(openers[i].id))) << i;
+        QTest::addColumn<int>("window");
+        for (const LayoutEntry& entry : AllLayouts()) QTest::newRow(qPrintable(FormName(entry.id))) << int(entry.id);
     }
     void everyWindowOpensAndClosesWithoutKeepingAnything() {
-        QFETCH(int, index);
-        const Opener opener = Openers()[index];
+        QFETCH(int, window);
+        const auto id = static_cast<FormId>(window);
         testing_support::ResetProgram();
         testing_support::MessageRecorder messages;
-        // What a user has open before reaching the window: the calculator's start and the windows
-        // whose links open the others.
+        // What a user has open before reaching the window: the calculator's start and the windows on
+        // the way to it, which stay open for the whole run.
         Registry::instance().create(FormId::Form1);
-        if (opener.id == FormId::Form8 || opener.id == FormId::Form4) Registry::instance().open(FormId::Form1);
-        if (opener.id == FormId::Form22) Click(FormId::Form1, "Label14");
-        if (opener.id == FormId::Form19) TriggerMenuItem("KLJNN");
-        if (opener.id == FormId::Form24) TriggerMenuItem("SDGJK");
+        QVERIFY(driver::OpenTheWayTo(id));
         // The symbol-table item opens two more windows beside its first; they go with it each round.
-        const QList<FormId> together = opener.id == FormId::Form6
-                                           ? QList<FormId>{FormId::Form6, FormId::Form19, FormId::Form22}
-                                           : QList<FormId>{opener.id};
+        const QList<FormId> together =
+            id == FormId::Form6 ? QList<FormId>{FormId::Form6, FormId::Form19, FormId::Form22} : QList<FormId>{id};
         bool ok = false;
         const int rounds = qEnvironmentVariableIntValue("RESHLAN_OPEN_CLOSE_ROUNDS", &ok);
         const int total = ok && rounds > 0 ? rounds : 200;
@@ -142,12 +84,11 @@ private Q_SLOTS:
         qsizetype widgets = -1;
         qint64 atRound50 = -1;
         for (int round = 1; round <= total; ++round) {
-            opener.open();
-            Form* form = Find(opener.id);
-            QVERIFY2(form, qPrintable(FormName(opener.id) + " did not open"));
+            driver::StepInto(id);
+            QVERIFY2(Find(id), qPrintable(FormName(id) + " did not open"));
             QCoreApplication::processEvents();
             for (FormId id : together) Close(id);
-            QVERIFY(!Find(opener.id));
+            QVERIFY(!Find(id));
             const qsizetype now = QApplication::allWidgets().size();
             if (widgets < 0) widgets = now;
             QVERIFY2(
@@ -158,7 +99,7 @@ private Q_SLOTS:
         }
         if (total >= 200) {
             const qint64 atEnd = SettledResidentKilobytes();
-            qInfo("%s: %lld kB at round 50, %lld kB at round %d; heap in use %lld kB", qPrintable(FormName(opener.id)),
+            qInfo("%s: %lld kB at round 50, %lld kB at round %d; heap in use %lld kB", qPrintable(FormName(id)),
                   atRound50, atEnd, total, static_cast<long long>(mallinfo2().uordblks / 1024));
             QVERIFY2(atEnd - atRound50 <= 1024,
                      qPrintable(QStringLiteral("%1 kB more after %2 rounds").arg(atEnd - atRound50).arg(total)));

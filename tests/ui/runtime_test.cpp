@@ -155,7 +155,7 @@ private Q_SLOTS:
         QCOMPARE(form->client()->childAt(QPoint(145, 65)), form->control<Label>("Label2"));
         // Shape1 is listed in front of Label1 but takes no mouse input: the label gets the click.
         QSignalSpy clicks(form->control<Label>("Label1"), &Label::clicked);
-        QCOMPARE(testing_support::ClickAt(form->client(), QPoint(50, 30)), form->control<Label>("Label1"));
+        QCOMPARE(driver::ClickAt(form->client(), QPoint(50, 30)), form->control<Label>("Label1"));
         QCOMPARE(clicks.count(), 1);
     }
 
@@ -385,7 +385,7 @@ private Q_SLOTS:
         QCOMPARE(memo.verticalScrollBar()->value(), 0);
 
         // Typed into, and the cursor back at the start: the given text replaces what was typed.
-        testing_support::TypeText(&memo, QStringLiteral("typed "));
+        driver::TypeText(&memo, QStringLiteral("typed "));
         memo.moveCursor(QTextCursor::Start);
         memo.setText(text);
         QCOMPARE(memo.text(), text);

@@ -1,11 +1,11 @@
 // The WAV header check that stands before every sound: what plays, from where, and which files give
 // silence because they do not hold what they announce.
 
-#include "screens/wave_file.h"
-
 #include <QBuffer>
 #include <QTest>
 #include <QtEndian>
+
+#include "screens/wave_file.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 #pragma once
-// Shared fixtures for the window tests.
+// Shared fixtures for the window tests; the windows themselves are driven through driver/driver.h.
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -8,6 +8,7 @@
 #include <QtTest>
 
 #include "app/program.h"
+#include "driver/driver.h"
 #include "screens/sound.h"
 #include "windows/message.h"
 #include "windows/registry.h"
@@ -47,18 +48,5 @@ struct SoundRecorder {
     SoundRecorder(const SoundRecorder&) = delete;
     SoundRecorder& operator=(const SoundRecorder&) = delete;
 };
-
-// Types any text, Arabic included, into the widget as key presses (QTest::keyClicks takes Latin only).
-inline void TypeText(QWidget* widget, const QString& text) {
-    for (QChar c : text) QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
-}
-
-// Clicks where the user would: on whatever control takes the mouse at that point of the container.
-inline QWidget* ClickAt(QWidget* container, QPoint point) {
-    QWidget* target = container->childAt(point);
-    if (!target) target = container;
-    QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier, target->mapFrom(container, point));
-    return target;
-}
 
 }  // namespace testing_support

@@ -4,31 +4,24 @@
 #include <QCoreApplication>
 #include <QImage>
 
+#include "driver/driver.h"
 #include "shots.h"
 #include "tools/make_assets/mating_pairings.h"
 #include "windows/controls.h"
 #include "windows/form.h"
-#include "windows/registry.h"
 
 namespace shots {
 
 namespace {
 
-// Chooses an entry as a click in the drop-down list does.
-void Choose(forms::ComboBox* list, int position) {
-    if (!list) return;
-    list->setCurrentIndex(position);
-    Q_EMIT list->activated(position);
-}
-
 QImage GridPanelFor(int cock, int hen) {
-    forms::Form* calculator = forms::Registry::instance().open(forms::FormId::Form1);
+    forms::Form* calculator = driver::Open(forms::FormId::Form1);
     if (!calculator) return {};
     calculator->show();
-    Choose(calculator->control<forms::ComboBox>(QStringLiteral("Combo17")), cock);
-    Choose(calculator->control<forms::ComboBox>(QStringLiteral("Combo1")), hen);
-    if (auto* compute = calculator->control<forms::Image>(QStringLiteral("Image2"))) Q_EMIT compute->clicked();
-    if (auto* showGrid = calculator->control<forms::Label>(QStringLiteral("Label22"))) Q_EMIT showGrid->clicked();
+    driver::ChooseParent(calculator, driver::Parent::Cock, cock);
+    driver::ChooseParent(calculator, driver::Parent::Hen, hen);
+    driver::Compute(calculator);
+    driver::ShowGrid(calculator);
     QCoreApplication::processEvents();
     auto* panel = calculator->control<forms::Container>(QStringLiteral("Picture1"));
     if (!panel || !panel->isVisible()) return {};

@@ -9,6 +9,7 @@
 #include <QWidget>
 #include <array>
 
+#include "driver/driver.h"
 #include "shots.h"
 #include "windows/controls.h"
 #include "windows/form.h"
@@ -27,40 +28,19 @@ void Settle() {
     QCoreApplication::sendPostedEvents();
 }
 
-void Key(QWidget* widget, int key, const QString& text = {}) {
-    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
-    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
-    QCoreApplication::sendEvent(widget, &press);
-    QCoreApplication::sendEvent(widget, &release);
-}
-
 void Click(QWidget* widget) {
-    if (!widget) return;
-    // A click gives a button or a box the focus, as it does for the user.
-    if (widget->focusPolicy() & Qt::ClickFocus) widget->setFocus(Qt::MouseFocusReason);
-    const QPointF centre = QRectF(widget->rect()).center();
-    const QPointF global = widget->mapToGlobal(centre);
-    QMouseEvent press(QEvent::MouseButtonPress, centre, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-    QMouseEvent release(QEvent::MouseButtonRelease, centre, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(widget, &press);
-    QCoreApplication::sendEvent(widget, &release);
+    driver::Click(widget);
     Settle();
 }
 
 template <class T>
 T* Control(forms::Form* form, const char* name) {
-    return form ? form->findChild<T*>(QString::fromUtf8(name)) : nullptr;
+    return driver::Control<T>(form, QString::fromUtf8(name));
 }
 
 // Chooses a list entry with the arrow keys, as a breeder without the mouse does.
 void Choose(forms::Form* form, const char* list, int position) {
-    auto* combo = Control<forms::ComboBox>(form, list);
-    if (!combo) return;
-    combo->setFocus();
-    QWidget* target = combo->lineEdit() ? static_cast<QWidget*>(combo->lineEdit()) : combo;
-    if (combo->listIndex() < 0) Key(target, Qt::Key_Down);
-    for (int presses = 0; combo->listIndex() != position && presses < 250; ++presses)
-        Key(target, combo->listIndex() < position ? Qt::Key_Down : Qt::Key_Up);
+    driver::ChooseWithKeys(Control<forms::ComboBox>(form, list), position);
     Settle();
 }
 
@@ -85,7 +65,7 @@ struct Typed {
 
 void Type(QWidget* box, const QString& text) {
     box->setFocus();
-    for (QChar c : text) Key(box, Qt::Key_unknown, QString(c));
+    driver::TypeText(box, text);
 }
 
 forms::Form* Translate(forms::Form* translator, std::initializer_list<Typed> typed) {

@@ -15,26 +15,15 @@
 #include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
-#include <QMouseEvent>
 #include <QPixmap>
 #include <QScreen>
 #include <QTimer>
 
 #include "app/program.h"
+#include "driver/driver.h"
 #include "windows/controls.h"
 #include "windows/message.h"
 #include "windows/registry.h"
-
-namespace {
-
-void Choose(forms::Form* calculator, const char* list, int position) {
-    auto* combo = calculator->control<forms::ComboBox>(QString::fromLatin1(list));
-    if (!combo) return;
-    combo->setCurrentIndex(position);
-    Q_EMIT combo->activated(position);
-}
-
-}  // namespace
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
@@ -84,14 +73,10 @@ int main(int argc, char** argv) {
         registry.open(static_cast<forms::FormId>(number));
     }
     if (forms::Form* calculator = registry.find(forms::FormId::Form1)) {
-        if (cock >= 0) Choose(calculator, "Combo17", cock);
-        if (hen >= 0) Choose(calculator, "Combo1", hen);
-        if (compute) {
-            if (auto* image = calculator->control<forms::Image>(QStringLiteral("Image2"))) Q_EMIT image->clicked();
-        }
-        if (grid) {
-            if (auto* label = calculator->control<forms::Label>(QStringLiteral("Label22"))) Q_EMIT label->clicked();
-        }
+        if (cock >= 0) driver::ChooseParent(calculator, driver::Parent::Cock, cock);
+        if (hen >= 0) driver::ChooseParent(calculator, driver::Parent::Hen, hen);
+        if (compute) driver::Compute(calculator);
+        if (grid) driver::ShowGrid(calculator);
         if (windows.contains(1)) registry.open(forms::FormId::Form1);
     }
     if (forms::Form* help = registry.find(forms::FormId::Form16); help && page >= 0) {
@@ -102,23 +87,9 @@ int main(int argc, char** argv) {
             for (int step = 0; step < studioSteps; ++step) Q_EMIT next->clicked();
     }
     if (!windows.isEmpty() && windows.last() >= 1 && windows.last() <= forms::kFormCount) {
-        if (forms::Form* last = registry.find(static_cast<forms::FormId>(windows.last()))) {
-            for (const QString& name : clicks) {
-                // At the control's centre, through the mouse, so that whatever lies in front takes it.
-                auto* control = last->findChild<QWidget*>(name);
-                if (!control || !control->parentWidget()) continue;
-                QWidget* parent = control->parentWidget();
-                const QPoint centre = control->geometry().center();
-                QWidget* target = parent->childAt(centre);
-                if (!target) target = parent;
-                const QPoint local = target->mapFrom(parent, centre);
-                const QPoint global = target->mapToGlobal(local);
-                QMouseEvent press(QEvent::MouseButtonPress, local, global, Qt::LeftButton, Qt::LeftButton, {});
-                QMouseEvent release(QEvent::MouseButtonRelease, local, global, Qt::LeftButton, {}, {});
-                QCoreApplication::sendEvent(target, &press);
-                QCoreApplication::sendEvent(target, &release);
-            }
-        }
+        // At the control's centre, through the mouse, so that whatever lies in front takes it.
+        if (forms::Form* last = registry.find(static_cast<forms::FormId>(windows.last())))
+            for (const QString& name : clicks) driver::ClickWhereShown(driver::Control<QWidget>(last, name));
     }
     if (forms::Form* strip = registry.find(forms::FormId::Form12)) {
         if (auto* timer = strip->control<forms::Timer>(QStringLiteral("Timer1")))

@@ -1,12 +1,11 @@
 // The chick strip window, driven through its real widgets: the arrows, the mouse moves over them, the
 // automatic scroll and its stop, and the strip's offset over very many steps.
 
-#include "screens/chick_strip.h"
-
 #include <QPointer>
 #include <QTest>
 #include <cstdint>
 
+#include "screens/form12_strip.h"
 #include "test_support.h"
 #include "windows/chick_cards.h"
 #include "windows/controls.h"
@@ -35,7 +34,7 @@ struct Strip {
     std::int64_t offset() const { return ChickStripOffset(*form).value_or(-1); }
     // A point of the window's inner area, from twips.
     static QPoint At(int left, int top) { return {left / forms::kTwipsPerPixel, top / forms::kTwipsPerPixel}; }
-    void clickAt(int left, int top) const { testing_support::ClickAt(form->client(), At(left, top)); }
+    void clickAt(int left, int top) const { driver::ClickAt(form->client(), At(left, top)); }
     QWidget* card(int k) const { return form->control<QWidget>(QStringLiteral("Image%1").arg(k)); }
     // A card's left and right edges in pixels of the inner area.
     int cardLeft(int k) const { return strip->x() + card(k)->x(); }
@@ -85,7 +84,7 @@ void VerifyAtStart(const Strip& s) {
 
 }  // namespace
 
-class ChickStripTest : public QObject {
+class Form12WindowTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void init() { testing_support::ResetProgram(); }
@@ -314,5 +313,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(ChickStripTest)
-#include "chick_strip_test.moc"
+QTEST_MAIN(Form12WindowTest)
+#include "form12_window_test.moc"

@@ -128,7 +128,7 @@ int RunEventLoop(int guardMs, int guardCode) {
 
 }  // namespace
 
-class MainWindowTest : public QObject {
+class Form2WindowTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
@@ -357,5 +357,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(MainWindowTest)
-#include "main_window_test.moc"
+QTEST_MAIN(Form2WindowTest)
+#include "form2_window_test.moc"

@@ -65,7 +65,7 @@ void Press(forms::Form* form, Qt::Key key) {
 
 }  // namespace
 
-class HelpWindowTest : public QObject {
+class Form16WindowTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void init() { testing_support::ResetProgram(); }
@@ -240,5 +240,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(HelpWindowTest)
-#include "help_window_test.moc"
+QTEST_MAIN(Form16WindowTest)
+#include "form16_window_test.moc"

@@ -1,5 +1,6 @@
-// The screens that only show pictures and texts: the kinds of inheritance, thanks, common and new names,
-// about and support. Driven through their real widgets and the menu items and links that open them.
+// The screens that only show pictures and texts: the kinds of inheritance (Form5), thanks (Form7),
+// common and new names (Form9), about (Form15) and support (Form23). Driven through their real widgets
+// and the menu items and links that open them.
 
 #include <QAction>
 #include <QPointer>
@@ -58,7 +59,7 @@ Form* Shown(FormId id) {
 void TypeAtEnd(MemoBox* box, const QString& text) {
     QTest::mouseClick(box->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
     QTest::keyClick(box, Qt::Key_End, Qt::ControlModifier);
-    testing_support::TypeText(box, text);
+    driver::TypeText(box, text);
 }
 
 QAction* MenuItem(const char* name) {
@@ -91,7 +92,7 @@ QAction* MenuItem(const char* name) {
 
 }  // namespace
 
-class CreditScreensTest : public QObject {
+class CreditsWindowsTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void init() { testing_support::ResetProgram(); }
@@ -271,5 +272,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(CreditScreensTest)
-#include "credit_screens_test.moc"
+QTEST_MAIN(CreditsWindowsTest)
+#include "credits_windows_test.moc"

@@ -1,4 +1,4 @@
-#include "catalogue/grid_boxes.h"
+#include "catalogue/form1_grid_boxes.h"
 
 GridBoxes FindGridBoxes(const forms::Form& form) {
     static constexpr const char* kCock[4] = {"Text14", "Text15", "Text16", "Text17"};

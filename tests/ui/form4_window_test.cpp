@@ -112,7 +112,7 @@ int WhiteLineBands(const Chart& chart, const QWidget* widget) {
 
 Q_DECLARE_METATYPE(Pair)
 
-class ChartWindowTest : public QObject {
+class Form4WindowTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void init() { testing_support::ResetProgram(); }
@@ -222,7 +222,7 @@ private Q_SLOTS:
         forms::Form* calculator = CreateCalculator();
         QVERIFY2(calculator, "the calculator is not built");
         ResultBox(calculator)->setText(QString());
-        testing_support::TypeText(ResultBox(calculator), QStringLiteral("نتيجتى"));
+        driver::TypeText(ResultBox(calculator), QStringLiteral("نتيجتى"));
         const Chart chart = OpenChart();
         Fire(chart.strands, 50);
         chart.gametes->fireForTest();
@@ -384,5 +384,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(ChartWindowTest)
-#include "chart_window_test.moc"
+QTEST_MAIN(Form4WindowTest)
+#include "form4_window_test.moc"

@@ -28,32 +28,11 @@ constexpr int kShownAt[108] = {
     5,   6,   49,  50,  51, 52, 53, 54, 55, 56,  57,  58,  59,  60,  61,  62,  63,  64,   // 90 to 107
 };
 
-QList<int> StoreNumbers() {
-    QList<int> numbers;
-    auto run = [&](int first, int last) {
-        for (int n = first; n <= last; ++n) numbers << n;
-    };
-    run(2, 24);
-    run(26, 26);
-    run(33, 92);
-    run(133, 141);
-    run(158, 164);
-    run(166, 169);
-    run(171, 175);
-    return numbers;
-}
-
-
 QString MusicPath() { return QCoreApplication::applicationDirPath() + QStringLiteral("/1.DLL"); }
 
 Form* OpenStudio() { return Registry::instance().open(FormId::Form14); }
 
-template <class T>
-T* Control(Form* form, const QString& name) {
-    T* control = form->findChild<T*>(name);
-    if (!control) qWarning("no control %s", qPrintable(name));
-    return control;
-}
+using driver::Control;
 
 forms::PictureRef PictureOf(Form* form, const QString& name) {
     return forms::PictureOf(Control<forms::Image>(form, name));
@@ -66,7 +45,7 @@ forms::Timer* SlideTimer(Form* form) { return Control<forms::Timer>(form, QStrin
 // Clicks the middle of a label where the user sees it: whatever control lies in front there takes it.
 void ClickLabel(Form* form, const char* name) {
     auto* label = Control<forms::Label>(form, QString::fromLatin1(name));
-    QWidget* target = testing_support::ClickAt(form->client(), label->geometry().center());
+    QWidget* target = driver::ClickAt(form->client(), label->geometry().center());
     QCOMPARE(target, static_cast<QWidget*>(label));
 }
 void Next(Form* form) { ClickLabel(form, "Label1"); }
@@ -76,14 +55,14 @@ void Play(Form* form) { ClickLabel(form, "Label3"); }
 // The number of the store control whose picture the display shows, or 0.
 int ShownNumber(Form* form) {
     const forms::PictureRef shown = Shown(form);
-    for (int number : StoreNumbers())
+    for (int number : driver::StudioStoreNumbers())
         if (Store(form, number) == shown) return number;
     return 0;
 }
 
 }  // namespace
 
-class StudioWindowTest : public QObject {
+class Form14WindowTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void init() { testing_support::ResetProgram(); }
@@ -113,7 +92,7 @@ private Q_SLOTS:
 
         // The store: 109 hidden photographs, each its own, all beyond the right edge.
         QSet<const forms::Picture*> photographs;
-        for (int number : StoreNumbers()) {
+        for (int number : driver::StudioStoreNumbers()) {
             auto* image = Control<forms::Image>(form, QStringLiteral("Image%1").arg(number));
             QVERIFY(image);
             QVERIFY(!image->isVisible());
@@ -327,5 +306,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(StudioWindowTest)
-#include "studio_window_test.moc"
+QTEST_MAIN(Form14WindowTest)
+#include "form14_window_test.moc"

@@ -6,7 +6,7 @@
 #include <QString>
 #include <memory>
 
-#include "catalogue/grid_boxes.h"
+#include "catalogue/form1_grid_boxes.h"
 #include "mating/windows.h"
 #include "windows/behaviour.h"
 #include "windows/controls.h"

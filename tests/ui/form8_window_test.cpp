@@ -16,22 +16,17 @@ const QStringList kGeneFieldNames = {"Text2",  "Text9", "Text10", "Text3", "Text
 
 const QString kResultDesignText = QStringLiteral("هنا يظهر ناتج الترجمه");
 
-template <class T>
-T* Widget(QWidget* form, const QString& name) {
-    T* widget = form->findChild<T*>(name);
-    if (!widget) qWarning("no control %s", qPrintable(name));
-    return widget;
-}
+using driver::Control;
 
 forms::Form* OpenTranslator() { return forms::Registry::instance().open(forms::FormId::Form8); }
 
 void Click(QWidget* form, const QString& buttonName) {
-    auto* button = Widget<QPushButton>(form, buttonName);
+    auto* button = Control<QPushButton>(form, buttonName);
     QVERIFY(button);
     QTest::mouseClick(button, Qt::LeftButton);
 }
 
-QString ResultText(QWidget* form) { return Widget<forms::Label>(form, "Label3")->text(); }
+QString ResultText(QWidget* form) { return Control<forms::Label>(form, "Label3")->text(); }
 
 // One code in every box, each naming a different part, so that a box read in the wrong place shows.
 struct GeneEntry {
@@ -62,7 +57,7 @@ QString OneOfEachName() {
 // Types every code, last box first: the name must not follow the order of typing.
 void TypeOneOfEach(QWidget* form) {
     for (auto entry = kOneOfEach.rbegin(); entry != kOneOfEach.rend(); ++entry) {
-        auto* box = Widget<forms::TextBox>(form, entry->box);
+        auto* box = Control<forms::TextBox>(form, entry->box);
         QVERIFY(box);
         QTest::keyClicks(box, entry->code);
         QCOMPARE(box->text(), entry->code);
@@ -73,7 +68,7 @@ void WaitUntilDestroyed(QPointer<QWidget> widget) { QTRY_VERIFY(widget.isNull())
 
 }  // namespace
 
-class TranslatorWindowTest : public QObject {
+class Form8WindowTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void init() { testing_support::ResetProgram(); }
@@ -85,18 +80,18 @@ private Q_SLOTS:
                  QStringLiteral("  ريشلان 2010 نسخه تجريبيه.........ترجمة رموز الفرخ لمعرفة اسمه العلمى"));
         QCOMPARE(form->layoutDirection(), Qt::RightToLeft);
         QCOMPARE(ResultText(form), kResultDesignText);
-        QCOMPARE(Widget<QWidget>(form, "Label3")->layoutDirection(), Qt::RightToLeft);
-        QCOMPARE(Widget<QWidget>(form, "Command6")->layoutDirection(), Qt::RightToLeft);
-        QCOMPARE(Widget<QWidget>(form, "Frame9")->layoutDirection(), Qt::RightToLeft);
+        QCOMPARE(Control<QWidget>(form, "Label3")->layoutDirection(), Qt::RightToLeft);
+        QCOMPARE(Control<QWidget>(form, "Command6")->layoutDirection(), Qt::RightToLeft);
+        QCOMPARE(Control<QWidget>(form, "Frame9")->layoutDirection(), Qt::RightToLeft);
         // Right to left is the result label's own; the title and the explanations read as laid out.
-        QCOMPARE(Widget<QWidget>(form, "Label14")->layoutDirection(), Qt::LeftToRight);
-        QCOMPARE(Widget<QWidget>(form, "Label15")->layoutDirection(), Qt::LeftToRight);
-        QCOMPARE(Widget<forms::Label>(form, "Label15")->text().size(), 209);
-        auto* chickCodes = Widget<forms::MemoBox>(form, "Text1");
+        QCOMPARE(Control<QWidget>(form, "Label14")->layoutDirection(), Qt::LeftToRight);
+        QCOMPARE(Control<QWidget>(form, "Label15")->layoutDirection(), Qt::LeftToRight);
+        QCOMPARE(Control<forms::Label>(form, "Label15")->text().size(), 209);
+        auto* chickCodes = Control<forms::MemoBox>(form, "Text1");
         QVERIFY(chickCodes);
         QCOMPARE(chickCodes->text(), QString());
         for (const QString& name : kGeneFieldNames) {
-            auto* box = Widget<forms::TextBox>(form, name);
+            auto* box = Control<forms::TextBox>(form, name);
             QVERIFY2(box, qPrintable(name));
             QCOMPARE(box->text(), QString());
         }
@@ -106,7 +101,7 @@ private Q_SLOTS:
     void chickCodesHaveTheFocusAtOpening() {
         forms::Form* form = OpenTranslator();
         QVERIFY(QTest::qWaitForWindowActive(form));
-        QCOMPARE(QApplication::focusWidget(), Widget<QWidget>(form, "Text1"));
+        QCOMPARE(QApplication::focusWidget(), Control<QWidget>(form, "Text1"));
     }
 
     void tabFollowsTheDesignedOrder() {
@@ -115,12 +110,12 @@ private Q_SLOTS:
         const QStringList order = {"Picture1", "Text2",    "Text9",    "Command1", "Text10", "Text3",
                                    "Text4",    "Text5",    "Text6",    "Text7",    "Text8",  "Text11",
                                    "Command2", "Command3", "Command4", "Command5", "Text12", "Command6"};
-        Widget<QWidget>(form, "Picture1")->setFocus();
+        Control<QWidget>(form, "Picture1")->setFocus();
         for (qsizetype i = 1; i < order.size(); ++i) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             QCOMPARE(QApplication::focusWidget()->objectName(), order[i]);
         }
-        Widget<QWidget>(form, "Picture1")->setFocus();
+        Control<QWidget>(form, "Picture1")->setFocus();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
         QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("Text1"));
     }
@@ -133,7 +128,8 @@ private Q_SLOTS:
         // Emptied before each translation: a second press does not double the name.
         Click(form, "Command2");
         QCOMPARE(ResultText(form), OneOfEachName());
-        for (const GeneEntry& entry : kOneOfEach) QCOMPARE(Widget<forms::TextBox>(form, entry.box)->text(), entry.code);
+        for (const GeneEntry& entry : kOneOfEach)
+            QCOMPARE(Control<forms::TextBox>(form, entry.box)->text(), entry.code);
     }
 
     void translateWithEmptyBoxesBlanksTheLabel() {
@@ -146,8 +142,8 @@ private Q_SLOTS:
 
     void translateReplacesAnEarlierName() {
         forms::Form* form = OpenTranslator();
-        auto* dark = Widget<forms::TextBox>(form, "Text2");
-        auto* blue = Widget<forms::TextBox>(form, "Text8");
+        auto* dark = Control<forms::TextBox>(form, "Text2");
+        auto* blue = Control<forms::TextBox>(form, "Text8");
         QTest::keyClicks(dark, "D");
         QTest::keyClicks(blue, "blbl");
         Click(form, "Command2");
@@ -162,12 +158,12 @@ private Q_SLOTS:
         forms::Form* form = OpenTranslator();
         Click(form, "Command1");
         QCOMPARE(ResultText(form), QString());
-        for (const QString& name : kGeneFieldNames) QCOMPARE(Widget<forms::TextBox>(form, name)->text(), QString());
+        for (const QString& name : kGeneFieldNames) QCOMPARE(Control<forms::TextBox>(form, name)->text(), QString());
     }
 
     void nextChickClearsNameAndBoxesButKeepsChickCodes() {
         forms::Form* form = OpenTranslator();
-        auto* chickCodes = Widget<forms::MemoBox>(form, "Text1");
+        auto* chickCodes = Control<forms::MemoBox>(form, "Text1");
         const QString codes = QStringLiteral("Dbl+Dbl   bl+bl+   ");
         QTest::keyClicks(chickCodes, codes);
         QCOMPARE(chickCodes->text(), codes);
@@ -177,7 +173,7 @@ private Q_SLOTS:
 
         Click(form, "Command1");
         QCOMPARE(ResultText(form), QString());
-        for (const QString& name : kGeneFieldNames) QCOMPARE(Widget<forms::TextBox>(form, name)->text(), QString());
+        for (const QString& name : kGeneFieldNames) QCOMPARE(Control<forms::TextBox>(form, name)->text(), QString());
         QCOMPARE(chickCodes->text(), codes);
 
         Click(form, "Command2");
@@ -190,7 +186,8 @@ private Q_SLOTS:
         Click(form, "Command2");
         QCOMPARE(OpenTranslator(), form);
         QCOMPARE(ResultText(form), OneOfEachName());
-        for (const GeneEntry& entry : kOneOfEach) QCOMPARE(Widget<forms::TextBox>(form, entry.box)->text(), entry.code);
+        for (const GeneEntry& entry : kOneOfEach)
+            QCOMPARE(Control<forms::TextBox>(form, entry.box)->text(), entry.code);
     }
 
     void closingAndOpeningAgainGivesAFreshWindow() {
@@ -204,8 +201,8 @@ private Q_SLOTS:
         forms::Form* fresh = OpenTranslator();
         QVERIFY(fresh);
         QCOMPARE(ResultText(fresh), kResultDesignText);
-        for (const QString& name : kGeneFieldNames) QCOMPARE(Widget<forms::TextBox>(fresh, name)->text(), QString());
-        QCOMPARE(Widget<forms::MemoBox>(fresh, "Text1")->text(), QString());
+        for (const QString& name : kGeneFieldNames) QCOMPARE(Control<forms::TextBox>(fresh, name)->text(), QString());
+        QCOMPARE(Control<forms::MemoBox>(fresh, "Text1")->text(), QString());
     }
 
     void dictionaryButtonOpensTheDictionaryOnce() {
@@ -215,16 +212,16 @@ private Q_SLOTS:
         QPointer<forms::Form> dictionary = registry.find(forms::FormId::Form13);
         QVERIFY(dictionary);
         QVERIFY(dictionary->isVisible());
-        auto* list = Widget<forms::ComboBox>(dictionary, "Combo17");
+        auto* list = Control<forms::ComboBox>(dictionary, "Combo17");
         for (int i = 0; i < 6; ++i) QTest::keyClick(list, Qt::Key_Down);
         QCOMPARE(list->listIndex(), 5);
-        const QString shown = Widget<forms::Label>(dictionary, "Label1")->text();
+        const QString shown = Control<forms::Label>(dictionary, "Label1")->text();
 
         Click(form, "Command5");
         QCOMPARE(registry.find(forms::FormId::Form13), dictionary.data());
         QCOMPARE(list->count(), 104);
         QCOMPARE(list->listIndex(), 5);
-        QCOMPARE(Widget<forms::Label>(dictionary, "Label1")->text(), shown);
+        QCOMPARE(Control<forms::Label>(dictionary, "Label1")->text(), shown);
         QVERIFY(form->isVisible());
     }
 
@@ -258,5 +255,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TranslatorWindowTest)
-#include "translator_window_test.moc"
+QTEST_MAIN(Form8WindowTest)
+#include "form8_window_test.moc"

@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "catalogue/catalogue.h"
-#include "catalogue/grid_boxes.h"
+#include "catalogue/form1_grid_boxes.h"
 #include "catalogue/windows.h"
 #include "windows/behaviour.h"
 #include "windows/registry.h"

@@ -1,6 +1,5 @@
 // The calculator window: start-up, the parent lists, the grid panel, the compute step and its links.
 
-#include <QAbstractItemView>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -28,34 +27,13 @@ QStringList Boxes(const char* const (&names)[4]) {
     return texts;
 }
 
-// Chooses an entry as a user does: the arrow keys from where the list stands.
-void Choose(const char* listName, int position) {
-    auto* list = Calculator()->control<ComboBox>(listName);
-    list->setFocus();
-    if (list->listIndex() < 0) QTest::keyClick(list, Qt::Key_Down);
-    while (list->listIndex() < position) QTest::keyClick(list, Qt::Key_Down);
-    while (list->listIndex() > position) QTest::keyClick(list, Qt::Key_Up);
-    QCOMPARE(list->listIndex(), position);
-}
+using driver::By;
+using driver::Parent;
 
-// Chooses an entry with the mouse in the dropped-down list.
-void ChooseByMouse(const char* listName, int position) {
-    auto* list = Calculator()->control<ComboBox>(listName);
-    list->showPopup();
-    QAbstractItemView* view = list->view();
-    const QModelIndex index = view->model()->index(position, 0);
-    view->scrollTo(index);
-    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(index).center());
+// A parent chosen in the calculator's list; by the list's own signal for the many choices of one test.
+[[nodiscard]] bool Choose(Parent parent, int position, By by = By::Signal) {
+    return driver::ChooseParent(Calculator(), parent, position, by);
 }
-
-void ChooseByCode(const char* listName, int position) {
-    // The same as the keys, for the many choices of one test: the list's own signal.
-    auto* list = Calculator()->control<ComboBox>(listName);
-    list->setCurrentIndex(position);
-    Q_EMIT list->activated(position);
-}
-
-void Compute() { QTest::mouseClick(Calculator()->control<Image>("Image2"), Qt::LeftButton); }
 
 QString StockPath(int position) {
     const std::string_view picture = core::LookupVariety(position, core::ParentSide::Cock)->picture;
@@ -64,7 +42,7 @@ QString StockPath(int position) {
 
 }  // namespace
 
-class CalculatorTest : public QObject {
+class Form1WindowTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
@@ -101,7 +79,7 @@ private Q_SLOTS:
 
     void reopeningAfterCloseStartsAfresh() {
         Registry::instance().open(FormId::Form1);
-        Choose("Combo17", 3);
+        QVERIFY(Choose(Parent::Cock, 3, By::Keys));
         QVERIFY(Calculator()->control<Image>("Image12")->picture()->assetPath() != "Form1/Image12.svg");
         Calculator()->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -121,7 +99,7 @@ private Q_SLOTS:
         Registry::instance().open(FormId::Form1);
         auto* male = Calculator()->control<ComboBox>("Combo17");
         male->lineEdit()->clear();
-        testing_support::TypeText(male->lineEdit(), QStringLiteral("بلو فيشر عادى"));
+        driver::TypeText(male->lineEdit(), QStringLiteral("بلو فيشر عادى"));
         QCOMPARE(male->currentText(), QStringLiteral("بلو فيشر عادى"));
         QTest::keyClick(male->lineEdit(), Qt::Key_Return);
         QCOMPARE(male->listIndex(), -1);
@@ -148,7 +126,7 @@ private Q_SLOTS:
         QFETCH(int, position);
         QFETCH(QStringList, codes);
         Registry::instance().open(FormId::Form1);
-        ChooseByCode(cock ? "Combo17" : "Combo1", position);
+        QVERIFY(Choose(cock ? Parent::Cock : Parent::Hen, position));
         QCOMPARE(Boxes(cock ? kCockBoxes : kHenBoxes), codes);
         // The display shares the stock picture of the row.
         const QString display = cock ? "Image12" : "Image13";
@@ -159,15 +137,15 @@ private Q_SLOTS:
 
     void aChoiceByMouseOrKeysRunsTheSelection() {
         Registry::instance().open(FormId::Form1);
-        ChooseByMouse("Combo1", 3);
+        QVERIFY(Choose(Parent::Hen, 3, By::Mouse));
         QCOMPARE(Boxes(kHenBoxes), QStringList({"bl", "bl", "", ""}));
-        Choose("Combo17", 4);
+        QVERIFY(Choose(Parent::Cock, 4, By::Keys));
         QCOMPARE(Boxes(kCockBoxes), QStringList({"Dbl", "D+bl", "", ""}));
     }
 
     void stockPicturesAreSharedNotCopied() {
-        ChooseByCode("Combo17", 25);
-        ChooseByCode("Combo1", 47);
+        QVERIFY(Choose(Parent::Cock, 25));
+        QVERIFY(Choose(Parent::Hen, 47));
         auto* cock = Calculator()->control<Image>("Image12");
         auto* hen = Calculator()->control<Image>("Image13");
         QCOMPARE(cock->picture().get(), Calculator()->control<Image>("Image113")->picture().get());
@@ -175,27 +153,27 @@ private Q_SLOTS:
     }
 
     void voidVarietiesKeepThePreviousPicture() {
-        ChooseByCode("Combo17", 38);
+        QVERIFY(Choose(Parent::Cock, 38));
         QCOMPARE(Boxes(kCockBoxes), QStringList({"لاغى", "لاغى", "لاغى", "لاغى"}));
         QCOMPARE(Calculator()->control<Image>("Image12")->picture()->assetPath(), QStringLiteral("Form1/Image12.svg"));
-        ChooseByCode("Combo17", 3);
-        ChooseByCode("Combo17", 48);
+        QVERIFY(Choose(Parent::Cock, 3));
+        QVERIFY(Choose(Parent::Cock, 48));
         QCOMPARE(Calculator()->control<Image>("Image12")->picture()->assetPath(), StockPath(3));
     }
 
     void aChoiceEmptiesTheCellsAndTheResult() {
         testing_support::MessageRecorder messages;
-        ChooseByCode("Combo17", 5);
-        ChooseByCode("Combo1", 5);
-        Compute();
+        QVERIFY(Choose(Parent::Cock, 5));
+        QVERIFY(Choose(Parent::Hen, 5));
+        QVERIFY(driver::Compute(Calculator()));
         QCOMPARE(messages.texts.size(), 1);  // a full grid
         for (const char* cell : kCells) QVERIFY(!Box(cell).isEmpty());
         // A hen with two codes: every cell and the result are emptied, so only rows 1 and 2 come back.
-        ChooseByCode("Combo1", 1);
+        QVERIFY(Choose(Parent::Hen, 1));
         for (const char* cell : kCells) QCOMPARE(Box(cell), QString());
         QCOMPARE(Result(), QString());
         QCOMPARE(Boxes(kCockBoxes), QStringList({"Dbl", "D+bl", "Vbl", "V+bl"}));
-        Compute();
+        QVERIFY(driver::Compute(Calculator()));
         QCOMPARE(messages.texts.size(), 1);
         QCOMPARE(Box("Text13"), QString());
         QCOMPARE(Box("Text5"), QStringLiteral("Dblbl+"));
@@ -206,13 +184,13 @@ private Q_SLOTS:
     void computingFillsTheGridAndTheResultBox() {
         testing_support::MessageRecorder messages;
         // Before any choice: 48 spaces and no note.
-        Compute();
+        QVERIFY(driver::Compute(Calculator()));
         QCOMPARE(Result(), QString(48, QLatin1Char(' ')));
         QCOMPARE(messages.texts.size(), 0);
 
-        ChooseByCode("Combo17", 0);
-        ChooseByCode("Combo1", 1);
-        Compute();
+        QVERIFY(Choose(Parent::Cock, 0));
+        QVERIFY(Choose(Parent::Hen, 1));
+        QVERIFY(driver::Compute(Calculator()));
         QCOMPARE(Box("Text5"), QStringLiteral("bl+bl+"));
         QCOMPARE(Box("Text9"), QStringLiteral("bl+bl"));
         QCOMPARE(Box("Text6"), QStringLiteral("bl+bl+"));
@@ -222,9 +200,9 @@ private Q_SLOTS:
         QCOMPARE(messages.texts.size(), 0);
 
         // Pastel on both sides: rules prefix and clear cells; the grid is not full.
-        ChooseByCode("Combo17", 58);  // apa bl, apa bl, abl, a+bl
-        ChooseByCode("Combo1", 52);   // Dbl, D+bl, apa bl, apa bl
-        Compute();
+        QVERIFY(Choose(Parent::Cock, 58));  // apa bl, apa bl, abl, a+bl
+        QVERIFY(Choose(Parent::Hen, 52));   // Dbl, D+bl, apa bl, apa bl
+        QVERIFY(driver::Compute(Calculator()));
         QCOMPARE(Box("Text13"), QString());
         QCOMPARE(Box("Text7"), QStringLiteral("apaapaablDbl"));
         QCOMPARE(messages.texts.size(), 0);
@@ -232,9 +210,9 @@ private Q_SLOTS:
 
     void theNoteShowsExactlyWhenTheGridIsFull() {
         testing_support::MessageRecorder messages;
-        ChooseByCode("Combo17", 38);
-        ChooseByCode("Combo1", 48);
-        Compute();
+        QVERIFY(Choose(Parent::Cock, 38));
+        QVERIFY(Choose(Parent::Hen, 48));
+        QVERIFY(driver::Compute(Calculator()));
         QCOMPARE(Box("Text28"), QStringLiteral("لاغىلاغى"));
         QCOMPARE(messages.titles, QStringList({"ريشلان"}));
         QCOMPARE(messages.texts,
@@ -248,13 +226,13 @@ private Q_SLOTS:
     void theComputeStepUsesWhatTheBoxesHold() {
         testing_support::MessageRecorder messages;
         Registry::instance().open(FormId::Form1);
-        ChooseByCode("Combo1", 0);
+        QVERIFY(Choose(Parent::Hen, 0));
         auto* c1 = Calculator()->control<TextBox>("Text14");
         c1->setFocus();
         QTest::keyClicks(c1, QStringLiteral("x"));
         auto* cell = Calculator()->control<TextBox>("Text8");
         QTest::keyClicks(cell, QStringLiteral("typed"));
-        Compute();
+        QVERIFY(driver::Compute(Calculator()));
         QCOMPARE(Box("Text5"), QStringLiteral("xbl+"));
         QCOMPARE(Box("Text8"), QStringLiteral("typed"));  // its column header is empty: kept
         QVERIFY(Result().contains(QStringLiteral("typed   ")));
@@ -262,7 +240,7 @@ private Q_SLOTS:
 
     void theHensBoxesTakeNeitherFocusNorTyping() {
         Registry::instance().open(FormId::Form1);
-        ChooseByCode("Combo1", 3);
+        QVERIFY(Choose(Parent::Hen, 3));
         for (const char* name : kHenBoxes) {
             auto* box = Calculator()->control<TextBox>(name);
             QVERIFY(!box->isEnabled());
@@ -285,7 +263,7 @@ private Q_SLOTS:
         QCOMPARE(Calculator()->control<Image>("Image65")->picture()->assetPath(), QStringLiteral("Form1/Image12.svg"));
         QCOMPARE(Calculator()->control<Image>("Image66")->picture()->assetPath(), QStringLiteral("Form1/Image13.svg"));
         // A choice while shown changes the headers at once, not the panel's pictures.
-        ChooseByCode("Combo17", 3);
+        QVERIFY(Choose(Parent::Cock, 3));
         QCOMPARE(Box("Text14"), QStringLiteral("bl"));
         QCOMPARE(Calculator()->control<Image>("Image65")->picture()->assetPath(), QStringLiteral("Form1/Image12.svg"));
         QTest::mouseClick(Calculator()->control<Label>("Label22"), Qt::LeftButton);
@@ -310,9 +288,9 @@ private Q_SLOTS:
         QCOMPARE(translator->control<MemoBox>("Text1")->text(),
                  QStringLiteral("هنا يظهر ناتج التزاوج بالنسبة المئويه\r\n"));
 
-        ChooseByCode("Combo17", 0);
-        ChooseByCode("Combo1", 1);
-        Compute();
+        QVERIFY(Choose(Parent::Cock, 0));
+        QVERIFY(Choose(Parent::Hen, 1));
+        QVERIFY(driver::Compute(Calculator()));
         translator->control<TextBox>("Text2")->setText("D");
         QTest::mouseClick(Calculator()->control<Label>("Label14"), Qt::LeftButton);
         QCOMPARE(Registry::instance().find(FormId::Form8), translator);
@@ -336,5 +314,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(CalculatorTest)
-#include "calculator_test.moc"
+QTEST_MAIN(Form1WindowTest)
+#include "form1_window_test.moc"

@@ -1,6 +1,5 @@
 // The genotype dictionary window, driven through its real widgets.
 
-#include <QAbstractItemView>
 #include <QApplication>
 #include <QPointer>
 #include <QTest>
@@ -17,42 +16,15 @@ const QString kListDesignText = QStringLiteral("اختـــــــــــــ
 const QString kCodeDesignText = QStringLiteral("الرمز الجينى");
 const QStringList kCodeSlotNames = {"Text14", "Text15", "Text16", "Text17"};
 
-template <class T>
-T* Widget(QWidget* form, const QString& name) {
-    T* widget = form->findChild<T*>(name);
-    if (!widget) qWarning("no control %s", qPrintable(name));
-    return widget;
-}
+using driver::Control;
 
 forms::Form* OpenDictionary() { return forms::Registry::instance().open(forms::FormId::Form13); }
-forms::ComboBox* List(QWidget* form) { return Widget<forms::ComboBox>(form, "Combo17"); }
-QString CodeShown(QWidget* form) { return Widget<forms::Label>(form, "Label1")->text(); }
-
-// Chooses an entry the way a user does without the mouse: arrow keys in the focused list.
-void ChooseWithKeys(forms::ComboBox* list, int position) {
-    QWidget* target = list->lineEdit() ? static_cast<QWidget*>(list->lineEdit()) : list;
-    for (int presses = 0; list->listIndex() != position && presses < 2 * core::kVarietyCount; ++presses)
-        QTest::keyClick(target, list->listIndex() < position ? Qt::Key_Down : Qt::Key_Up);
-    QCOMPARE(list->listIndex(), position);
-}
-
-void ChooseWithMouse(forms::ComboBox* list, int position) {
-    list->showPopup();
-    QAbstractItemView* view = list->view();
-    QTRY_VERIFY(view->isVisible());
-    // The list ignores a release that comes at once after it opened, as from the press that opened it.
-    QTest::qWait(QApplication::doubleClickInterval() + 100);
-    const QModelIndex index = view->model()->index(position, list->modelColumn());
-    view->scrollTo(index);
-    const QPoint centre = view->visualRect(index).center();
-    QTest::mouseMove(view->viewport(), centre);
-    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, centre);
-    QTRY_VERIFY(!view->isVisible());
-}
+forms::ComboBox* List(QWidget* form) { return Control<forms::ComboBox>(form, "Combo17"); }
+QString CodeShown(QWidget* form) { return Control<forms::Label>(form, "Label1")->text(); }
 
 }  // namespace
 
-class DictionaryWindowTest : public QObject {
+class Form13WindowTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void init() { testing_support::ResetProgram(); }
@@ -72,15 +44,15 @@ private Q_SLOTS:
         QCOMPARE(list->currentText(), kListDesignText);
         QCOMPARE(CodeShown(form), kCodeDesignText);
         for (const QString& name : kCodeSlotNames) {
-            auto* slot = Widget<forms::TextBox>(form, name);
+            auto* slot = Control<forms::TextBox>(form, name);
             QVERIFY2(slot, qPrintable(name));
             QVERIFY(!slot->isVisible());
             QCOMPARE(slot->text(), QString());
         }
         QCOMPARE(list->layoutDirection(), Qt::RightToLeft);
-        QCOMPARE(Widget<QWidget>(form, "Label3")->layoutDirection(), Qt::RightToLeft);
-        QCOMPARE(Widget<QWidget>(form, "Label2")->layoutDirection(), Qt::RightToLeft);
-        QCOMPARE(Widget<QWidget>(form, "Label1")->layoutDirection(), Qt::LeftToRight);
+        QCOMPARE(Control<QWidget>(form, "Label3")->layoutDirection(), Qt::RightToLeft);
+        QCOMPARE(Control<QWidget>(form, "Label2")->layoutDirection(), Qt::RightToLeft);
+        QCOMPARE(Control<QWidget>(form, "Label1")->layoutDirection(), Qt::LeftToRight);
         QVERIFY(forms::MissingControlNames().isEmpty());
 
         // The list comes first in the tab order and has the focus.
@@ -92,16 +64,16 @@ private Q_SLOTS:
         forms::Form* form = OpenDictionary();
         forms::ComboBox* list = List(form);
         for (int position = 0; position < core::kVarietyCount; ++position) {
-            ChooseWithKeys(list, position);
+            QVERIFY(driver::ChooseWithKeys(list, position));
             QCOMPARE(list->listIndex(), position);
             QCOMPARE(list->currentText(), list->itemText(position));
             const std::optional<core::Variety> variety = core::LookupVariety(position, core::ParentSide::Cock);
             for (int slot = 0; slot < 4; ++slot)
-                QCOMPARE(Widget<forms::TextBox>(form, kCodeSlotNames[slot])->text(),
+                QCOMPARE(Control<forms::TextBox>(form, kCodeSlotNames[slot])->text(),
                          QString::fromUtf8(variety->slots[slot]));
             QCOMPARE(CodeShown(form), QString::fromUtf8(core::GeneticCodeOf(position)));
         }
-        ChooseWithKeys(list, 41);
+        QVERIFY(driver::ChooseWithKeys(list, 41));
         QCOMPARE(CodeShown(form), QStringLiteral("Ed blEd bl"));
     }
 
@@ -128,30 +100,30 @@ private Q_SLOTS:
         QFETCH(QString, code);
         forms::Form* form = OpenDictionary();
         forms::ComboBox* list = List(form);
-        ChooseWithKeys(list, 5);
+        QVERIFY(driver::ChooseWithKeys(list, 5));
         QCOMPARE(CodeShown(form), QStringLiteral("DblD+blVblV+bl"));
-        ChooseWithMouse(list, position);
+        QVERIFY(driver::ChooseWithMouse(list, position));
         QCOMPARE(list->listIndex(), position);
         QCOMPARE(CodeShown(form), code);
         QStringList codes;
-        for (const QString& name : kCodeSlotNames) codes << Widget<forms::TextBox>(form, name)->text();
+        for (const QString& name : kCodeSlotNames) codes << Control<forms::TextBox>(form, name)->text();
         QCOMPARE(codes.join(QString()), code);
     }
 
     void choosingTheSameEntryAgainShowsItsCodeAgain() {
         forms::Form* form = OpenDictionary();
         forms::ComboBox* list = List(form);
-        ChooseWithMouse(list, 23);
+        QVERIFY(driver::ChooseWithMouse(list, 23));
         QCOMPARE(CodeShown(form), QStringLiteral("Slt blSlt bl"));
-        Widget<forms::Label>(form, "Label1")->setText(QStringLiteral("?"));
-        ChooseWithMouse(list, 23);
+        Control<forms::Label>(form, "Label1")->setText(QStringLiteral("?"));
+        QVERIFY(driver::ChooseWithMouse(list, 23));
         QCOMPARE(CodeShown(form), QStringLiteral("Slt blSlt bl"));
     }
 
     void typingInTheListChoosesNothing() {
         forms::Form* form = OpenDictionary();
         forms::ComboBox* list = List(form);
-        ChooseWithKeys(list, 3);
+        QVERIFY(driver::ChooseWithKeys(list, 3));
         QCOMPARE(CodeShown(form), QStringLiteral("blbl"));
         list->lineEdit()->selectAll();
         QTest::keyClicks(list->lineEdit(), QStringLiteral("bl"));
@@ -166,12 +138,12 @@ private Q_SLOTS:
         QCOMPARE(list->listIndex(), -1);
         Q_EMIT list->clicked();
         QCOMPARE(CodeShown(form), QString());
-        for (const QString& name : kCodeSlotNames) QCOMPARE(Widget<forms::TextBox>(form, name)->text(), QString());
+        for (const QString& name : kCodeSlotNames) QCOMPARE(Control<forms::TextBox>(form, name)->text(), QString());
     }
 
     void openingAgainKeepsListAndCode() {
         forms::Form* form = OpenDictionary();
-        ChooseWithKeys(List(form), 41);
+        QVERIFY(driver::ChooseWithKeys(List(form), 41));
         QCOMPARE(OpenDictionary(), form);
         QCOMPARE(List(form)->count(), 104);
         QCOMPARE(List(form)->listIndex(), 41);
@@ -180,7 +152,7 @@ private Q_SLOTS:
 
     void closingAndOpeningAgainGivesAFreshWindow() {
         QPointer<forms::Form> form = OpenDictionary();
-        ChooseWithKeys(List(form), 41);
+        QVERIFY(driver::ChooseWithKeys(List(form), 41));
         form->close();
         QTRY_VERIFY(form.isNull());
         QVERIFY(!forms::Registry::instance().find(forms::FormId::Form13));
@@ -194,5 +166,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(DictionaryWindowTest)
-#include "dictionary_window_test.moc"
+QTEST_MAIN(Form13WindowTest)
+#include "form13_window_test.moc"

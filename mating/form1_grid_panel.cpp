@@ -3,7 +3,7 @@
 #include <QPointer>
 #include <memory>
 
-#include "catalogue/grid_boxes.h"
+#include "catalogue/form1_grid_boxes.h"
 #include "mating/mating.h"
 #include "mating/windows.h"
 #include "windows/behaviour.h"

@@ -1,4 +1,5 @@
-// The comparison of colours and mutations and the two classification screens, seen as a user sees them.
+// The comparison of colours and mutations (Form11) and the two classification screens (Form17, Form18),
+// seen as a user sees them.
 
 #include <QAction>
 #include <QApplication>
@@ -27,12 +28,7 @@ Form* MainWindow() { return Find(FormId::Form2); }
 // The program's start: the calculator's load step opens the main window with its menu.
 void StartUp() { Registry::instance().create(FormId::Form1); }
 
-template <class T>
-T* Control(const Form* form, const char* name) {
-    T* control = form->findChild<T*>(QString::fromUtf8(name));
-    if (!control) qWarning("no control %s", name);
-    return control;
-}
+using driver::Control;
 
 QRect Twips(int left, int top, int width, int height) {
     return {forms::TwipsToPixels(left), forms::TwipsToPixels(top), forms::TwipsToPixels(width),
@@ -131,7 +127,7 @@ bool HasIconPointer(const QWidget* widget) {
 
 }  // namespace
 
-class ClassificationScreensTest : public QObject {
+class ClassificationWindowsTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void init() { testing_support::ResetProgram(); }
@@ -303,5 +299,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(ClassificationScreensTest)
-#include "classification_screens_test.moc"
+QTEST_MAIN(ClassificationWindowsTest)
+#include "classification_windows_test.moc"
