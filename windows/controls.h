@@ -17,6 +17,7 @@
 #include <memory>
 #include <vector>
 
+#include "windows/captions.h"  // how a label breaks its caption, for whoever shows one
 #include "windows/layout.h"
 #include "windows/pictures.h"
 #include "windows/twips.h"
@@ -82,13 +83,6 @@ private:
     ClickTracker click_;
     QColor back_, fore_;
 };
-
-// The lines a caption breaks into in a label of that width: at spaces only, and at line breaks. With
-// maxLines of 0 or more, only that many first lines.
-QStringList LabelLines(const QString& caption, const QFont& font, int width, qsizetype maxLines = -1);
-// A line of a right-to-left label as it is drawn: left-to-right marks keep the signs of Latin codes
-// ("+", "*") beside their letters.
-QString WithCodesHeldTogether(const QString& line);
 
 // An image control: shows a shared picture, stretched to the control or at the picture's own size
 // (the control then takes the picture's size). The picture is decoded on first draw.
