@@ -28,18 +28,19 @@ QColor SystemColor(QPalette::ColorRole role) { return QApplication::palette().co
 
 // --- Clicks ------------------------------------------------------------------------------------
 
-void ClickTracker::press(const QMouseEvent* event) { pressed_ = event->button() == Qt::LeftButton; }
+void ClickableControl::mousePressEvent(QMouseEvent* event) { pressed_ = event->button() == Qt::LeftButton; }
 
-bool ClickTracker::release(const QWidget* control, const QMouseEvent* event) {
-    const bool click =
-        pressed_ && event->button() == Qt::LeftButton && control->rect().contains(event->position().toPoint());
+void ClickableControl::mouseReleaseEvent(QMouseEvent* event) {
+    const bool click = pressed_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
     pressed_ = false;
-    return click;
+    if (click) Q_EMIT clicked();
 }
+
+void ClickableControl::mouseDoubleClickEvent(QMouseEvent*) { pressed_ = false; }
 
 // --- Label ---------------------------------------------------------------------------------------
 
-Label::Label(QWidget* parent) : QWidget(parent) { InstallAccessibility(); }
+Label::Label(QWidget* parent) : ClickableControl(parent) { InstallAccessibility(); }
 
 void Label::setText(const QString& text) {
     if (caption_ == text) return;
@@ -91,15 +92,9 @@ void Label::paintEvent(QPaintEvent*) {
     DrawCaption(painter, laidOut(), fore_.isValid() ? fore_ : SystemColor(QPalette::ButtonText), devicePixelRatioF());
 }
 
-void Label::mousePressEvent(QMouseEvent* event) { click_.press(event); }
-void Label::mouseReleaseEvent(QMouseEvent* event) {
-    if (click_.release(this, event)) Q_EMIT clicked();
-}
-void Label::mouseDoubleClickEvent(QMouseEvent*) { click_.doubleClick(); }
-
 // --- Image ---------------------------------------------------------------------------------------
 
-Image::Image(QWidget* parent) : QWidget(parent) {
+Image::Image(QWidget* parent) : ClickableControl(parent) {
     InstallAccessibility();
     setMouseTracking(true);
 }
@@ -129,12 +124,6 @@ void Image::paintEvent(QPaintEvent*) {
         picture_->draw(painter, QRect(QPoint(0, 0), size));
     }
 }
-
-void Image::mousePressEvent(QMouseEvent* event) { click_.press(event); }
-void Image::mouseReleaseEvent(QMouseEvent* event) {
-    if (click_.release(this, event)) Q_EMIT clicked();
-}
-void Image::mouseDoubleClickEvent(QMouseEvent*) { click_.doubleClick(); }
 
 void Image::mouseMoveEvent(QMouseEvent*) { Q_EMIT mouseMoved(); }
 
@@ -212,7 +201,7 @@ void Line::paintEvent(QPaintEvent*) {
 
 // --- Container -----------------------------------------------------------------------------------
 
-Container::Container(QWidget* parent) : QWidget(parent) { InstallAccessibility(); }
+Container::Container(QWidget* parent) : ClickableControl(parent) { InstallAccessibility(); }
 
 void Container::setFrameStyle(bool isFrame, bool border, const QString& caption) {
     isFrame_ = isFrame;
@@ -271,12 +260,6 @@ void Container::paintEvent(QPaintEvent*) {
         painter.drawRect(rect().adjusted(1, 1, -2, -2));
     }
 }
-
-void Container::mousePressEvent(QMouseEvent* event) { click_.press(event); }
-void Container::mouseReleaseEvent(QMouseEvent* event) {
-    if (click_.release(this, event)) Q_EMIT clicked();
-}
-void Container::mouseDoubleClickEvent(QMouseEvent*) { click_.doubleClick(); }
 
 // --- Text boxes ----------------------------------------------------------------------------------
 
