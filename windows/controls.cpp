@@ -9,13 +9,11 @@
 #include <QStyleOptionButton>
 #include <QStyleOptionSlider>
 #include <QStylePainter>
-#include <QTextLayout>
 #include <QTextOption>
 #include <QWheelEvent>
 #include <algorithm>
 
 #include "windows/control_internals.h"
-#include "windows/fonts.h"
 
 namespace forms {
 

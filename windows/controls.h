@@ -2,14 +2,12 @@
 // Control kinds with the legacy semantics the windows were designed for.
 
 #include <QComboBox>
-#include <QFont>
 #include <QLineEdit>
 #include <QList>
 #include <QObject>
 #include <QPushButton>
 #include <QRectF>
 #include <QScrollBar>
-#include <QStringList>
 #include <QStyleOptionComboBox>
 #include <QTextEdit>
 #include <QTimer>
