@@ -2,14 +2,12 @@
 // Control kinds with the legacy semantics the windows were designed for.
 
 #include <QComboBox>
-#include <QFont>
 #include <QLineEdit>
 #include <QList>
 #include <QObject>
 #include <QPushButton>
 #include <QRectF>
 #include <QScrollBar>
-#include <QStringList>
 #include <QStyleOptionComboBox>
 #include <QTextEdit>
 #include <QTimer>
@@ -17,6 +15,7 @@
 #include <memory>
 #include <vector>
 
+#include "windows/captions.h"  // how a label breaks its caption, for whoever shows one
 #include "windows/layout.h"
 #include "windows/pictures.h"
 #include "windows/twips.h"
@@ -25,13 +24,19 @@ class QTextLayout;
 
 namespace forms {
 
-// A click as the legacy controls knew it: the left button pressed and released over the control; the
-// second press of a double click is a double click, not another click.
-class ClickTracker {
+// A self-drawn control that takes clicks as the legacy controls did: the left button pressed and released
+// over the control; the second press of a double click is a double click, not another click.
+class ClickableControl : public QWidget {
+    Q_OBJECT
 public:
-    void press(const QMouseEvent* event);
-    bool release(const QWidget* control, const QMouseEvent* event);  // true: that was a click
-    void doubleClick() { pressed_ = false; }
+    explicit ClickableControl(QWidget* parent = nullptr) : QWidget(parent) {}
+Q_SIGNALS:
+    void clicked();
+
+protected:
+    void mousePressEvent(QMouseEvent*) override;
+    void mouseReleaseEvent(QMouseEvent*) override;
+    void mouseDoubleClickEvent(QMouseEvent*) override;
 
 private:
     bool pressed_ = false;
@@ -42,7 +47,7 @@ private:
 // In a left-to-right label, a caption that begins with an Arabic letter still reads from the right on
 // every line, so that its full stops, commas, brackets and Latin words keep beside the words they
 // belong to wherever a line breaks; the caption's text stays as it was given.
-class Label : public QWidget {
+class Label : public ClickableControl {
     Q_OBJECT
     Q_PROPERTY(QString text READ text WRITE setText)
 public:
@@ -62,14 +67,9 @@ public:
     // Where each line of the caption stands in the label, a line's height high and as wide as its
     // letters advance, and the first line cut off below, if any: the room the caption needs.
     QList<QRectF> captionRoom() const;
-Q_SIGNALS:
-    void clicked();
 
 protected:
     void paintEvent(QPaintEvent*) override;
-    void mousePressEvent(QMouseEvent*) override;
-    void mouseReleaseEvent(QMouseEvent*) override;
-    void mouseDoubleClickEvent(QMouseEvent*) override;
 
 private:
     const struct LaidOutCaption& laidOut() const;
@@ -79,20 +79,12 @@ private:
     Align align_ = Align::Left;
     bool rtl_ = false;
     bool transparent_ = false;
-    ClickTracker click_;
     QColor back_, fore_;
 };
 
-// The lines a caption breaks into in a label of that width: at spaces only, and at line breaks. With
-// maxLines of 0 or more, only that many first lines.
-QStringList LabelLines(const QString& caption, const QFont& font, int width, qsizetype maxLines = -1);
-// A line of a right-to-left label as it is drawn: left-to-right marks keep the signs of Latin codes
-// ("+", "*") beside their letters.
-QString WithCodesHeldTogether(const QString& line);
-
 // An image control: shows a shared picture, stretched to the control or at the picture's own size
 // (the control then takes the picture's size). The picture is decoded on first draw.
-class Image : public QWidget {
+class Image : public ClickableControl {
     Q_OBJECT
     Q_PROPERTY(QString picturePath READ picturePath)
 public:
@@ -103,20 +95,15 @@ public:
     bool stretch() const { return stretch_; }
     void setStretch(bool stretch);
 Q_SIGNALS:
-    void clicked();
     void mouseMoved();
 
 protected:
     void paintEvent(QPaintEvent*) override;
-    void mousePressEvent(QMouseEvent*) override;
-    void mouseReleaseEvent(QMouseEvent*) override;
-    void mouseDoubleClickEvent(QMouseEvent*) override;
     void mouseMoveEvent(QMouseEvent*) override;
 
 private:
     PictureRef picture_;
     bool stretch_ = false;
-    ClickTracker click_;
 };
 
 // Rectangle, rounded rectangle, oval or circle outline or fill. Takes no mouse input. A border wider
@@ -162,7 +149,7 @@ private:
 
 // A picture box or frame: a container with a back colour, optional picture drawn from the top left,
 // optional border (a frame's border carries its caption).
-class Container : public QWidget {
+class Container : public ClickableControl {
     Q_OBJECT
     Q_PROPERTY(QString caption READ caption)
     Q_PROPERTY(QString picturePath READ picturePath)
@@ -176,18 +163,12 @@ public:
     // The caption's colour; kept to the container itself, so that its children keep their own colours.
     void setForeColor(QColor color);
     QString caption() const { return caption_; }
-Q_SIGNALS:
-    void clicked();
 
 protected:
     void paintEvent(QPaintEvent*) override;
-    void mousePressEvent(QMouseEvent*) override;
-    void mouseReleaseEvent(QMouseEvent*) override;
-    void mouseDoubleClickEvent(QMouseEvent*) override;
 
 private:
     PictureRef picture_;
-    ClickTracker click_;
     bool isFrame_ = false;
     bool border_ = false;
     QString caption_;
