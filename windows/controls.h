@@ -15,7 +15,6 @@
 #include <memory>
 #include <vector>
 
-#include "windows/captions.h"  // how a label breaks its caption, for whoever shows one
 #include "windows/layout.h"
 #include "windows/pictures.h"
 #include "windows/twips.h"

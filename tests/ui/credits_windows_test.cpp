@@ -10,6 +10,7 @@
 #include <QtTest>
 
 #include "test_support.h"
+#include "windows/captions.h"
 #include "windows/controls.h"
 #include "windows/form.h"
 #include "windows/layout.h"

@@ -12,6 +12,7 @@
 #include "catalogue/catalogue.h"
 #include "mating/mating.h"
 #include "test_support.h"
+#include "windows/captions.h"
 #include "windows/controls.h"
 #include "windows/fonts.h"
 #include "windows/form.h"

@@ -9,6 +9,7 @@
 #include <QtTest>
 
 #include "test_support.h"
+#include "windows/captions.h"
 #include "windows/controls.h"
 #include "windows/fonts.h"
 #include "windows/form.h"
