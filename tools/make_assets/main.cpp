@@ -16,13 +16,13 @@
 #include <QTextStream>
 #include <cstdio>
 
+#include "birds/varieties.h"
 #include "catalogue/catalogue.h"
 #include "contact_sheet.h"
 #include "image_io.h"
-#include "lettering.h"
+#include "kit/lettering.h"
 #include "picture_set.h"
 #include "sounds.h"
-#include "varieties.h"
 
 namespace {
 
@@ -142,7 +142,8 @@ int main(int argc, char** argv) {
 
     QStringList missing;
     for (const assets::PictureJob& job : jobs)
-        if (!registry.find(job) && !registry.isScreenshot(job) && (only.isEmpty() || job.path.contains(only))) missing.append(job.path);
+        if (!registry.find(job) && !registry.isScreenshot(job) && (only.isEmpty() || job.path.contains(only)))
+            missing.append(job.path);
     if (!missing.isEmpty()) {
         Err() << "no painter for " << missing.size() << " picture(s) named in the layouts:\n";
         for (const QString& path : missing) Err() << "  " << path << "\n";

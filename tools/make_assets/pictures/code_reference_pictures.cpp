@@ -8,13 +8,13 @@
 #include <string>
 #include <string_view>
 
+#include "birds/varieties.h"
 #include "catalogue/catalogue.h"
 #include "catalogue/dictionary.h"
-#include "decor.h"
-#include "lettering.h"
-#include "paint_util.h"
+#include "kit/decor.h"
+#include "kit/lettering.h"
+#include "kit/paint_util.h"
 #include "picture_set.h"
-#include "varieties.h"
 
 namespace assets {
 

@@ -1,11 +1,11 @@
-#include "aviary.h"
+#include "birds/aviary.h"
 
 #include <QLinearGradient>
 #include <QPainterPath>
 #include <QRadialGradient>
 #include <QtMath>
 
-#include "paint_util.h"
+#include "kit/paint_util.h"
 
 namespace assets {
 

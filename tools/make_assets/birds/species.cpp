@@ -1,6 +1,6 @@
-#include "species.h"
+#include "birds/species.h"
 
-#include "paint_util.h"
+#include "kit/paint_util.h"
 
 namespace assets {
 

@@ -6,7 +6,7 @@
 #include <QSize>
 #include <QString>
 
-#include "genes.h"
+#include "birds/genes.h"
 
 namespace assets {
 

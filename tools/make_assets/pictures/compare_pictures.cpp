@@ -8,11 +8,11 @@
 #include <functional>
 #include <string>
 
-#include "lettering.h"
-#include "paint_util.h"
+#include "birds/species.h"
+#include "birds/varieties.h"
+#include "kit/lettering.h"
+#include "kit/paint_util.h"
 #include "picture_set.h"
-#include "species.h"
-#include "varieties.h"
 #include "windows/layouts.h"
 
 namespace assets {

@@ -5,12 +5,12 @@
 #include <QRadialGradient>
 #include <string>
 
-#include "decor.h"
-#include "genes.h"
-#include "lettering.h"
-#include "paint_util.h"
+#include "birds/genes.h"
+#include "birds/varieties.h"
+#include "kit/decor.h"
+#include "kit/lettering.h"
+#include "kit/paint_util.h"
 #include "picture_set.h"
-#include "varieties.h"
 #include "windows/chick_cards.h"
 #include "windows/layouts.h"
 

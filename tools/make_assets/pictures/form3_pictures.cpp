@@ -7,11 +7,11 @@
 #include <array>
 #include <string_view>
 
-#include "lettering.h"
-#include "paint_util.h"
+#include "birds/scenes.h"
+#include "birds/varieties.h"
+#include "kit/lettering.h"
+#include "kit/paint_util.h"
 #include "picture_set.h"
-#include "scenes.h"
-#include "varieties.h"
 
 namespace assets {
 

@@ -1,15 +1,15 @@
-#include "mating_diagram.h"
+#include "birds/mating_diagram.h"
 
 #include <QPainterPath>
 #include <QRegularExpression>
 #include <QStringList>
 #include <cmath>
 
-#include "decor.h"
-#include "genes.h"
-#include "lettering.h"
-#include "paint_util.h"
-#include "varieties.h"
+#include "birds/genes.h"
+#include "birds/varieties.h"
+#include "kit/decor.h"
+#include "kit/lettering.h"
+#include "kit/paint_util.h"
 
 namespace assets {
 

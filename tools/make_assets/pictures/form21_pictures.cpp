@@ -1,8 +1,8 @@
 // The expected accuracy examples: a chart of each mating, its parents and a nest of their chicks. The
 // calculator's grids beside them are screenshots.
 
-#include "mating_diagram.h"
-#include "paint_util.h"
+#include "birds/mating_diagram.h"
+#include "kit/paint_util.h"
 #include "picture_set.h"
 
 namespace assets {

@@ -1,11 +1,11 @@
-#include "scenes.h"
+#include "birds/scenes.h"
 
 #include <QLinearGradient>
 #include <QPainterPath>
 #include <QRadialGradient>
 #include <QtMath>
 
-#include "paint_util.h"
+#include "kit/paint_util.h"
 
 namespace assets {
 

@@ -1,9 +1,9 @@
-#include "genes.h"
+#include "birds/genes.h"
 
 #include <QStringList>
 #include <algorithm>
 
-#include "paint_util.h"
+#include "kit/paint_util.h"
 
 namespace assets {
 

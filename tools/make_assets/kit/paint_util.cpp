@@ -1,4 +1,4 @@
-#include "paint_util.h"
+#include "kit/paint_util.h"
 
 #include <QtMath>
 #include <algorithm>

@@ -4,13 +4,13 @@
 #include <QLinearGradient>
 #include <QRadialGradient>
 
-#include "decor.h"
-#include "lettering.h"
-#include "mating_diagram.h"
-#include "paint_util.h"
+#include "birds/mating_diagram.h"
+#include "birds/scenes.h"
+#include "birds/varieties.h"
+#include "kit/decor.h"
+#include "kit/lettering.h"
+#include "kit/paint_util.h"
 #include "picture_set.h"
-#include "scenes.h"
-#include "varieties.h"
 
 namespace assets {
 

@@ -1,4 +1,4 @@
-#include "lovebird.h"
+#include "birds/lovebird.h"
 
 #include <QLinearGradient>
 #include <QPainterPath>
@@ -6,7 +6,7 @@
 #include <QtMath>
 #include <algorithm>
 
-#include "paint_util.h"
+#include "kit/paint_util.h"
 
 namespace assets {
 

@@ -4,7 +4,7 @@
 #include <array>
 #include <string_view>
 
-#include "lovebird.h"
+#include "birds/lovebird.h"
 
 namespace assets {
 

@@ -1,4 +1,4 @@
-#include "lettering.h"
+#include "kit/lettering.h"
 
 #include <QGlyphRun>
 #include <QRawFont>

@@ -4,13 +4,13 @@
 #include <QLinearGradient>
 #include <QRadialGradient>
 
+#include "birds/scenes.h"
+#include "birds/varieties.h"
 #include "catalogue/catalogue.h"
-#include "decor.h"
-#include "lettering.h"
-#include "paint_util.h"
+#include "kit/decor.h"
+#include "kit/lettering.h"
+#include "kit/paint_util.h"
 #include "picture_set.h"
-#include "scenes.h"
-#include "varieties.h"
 #include "windows/layout.h"
 
 namespace assets {

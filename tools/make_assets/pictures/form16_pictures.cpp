@@ -4,12 +4,12 @@
 #include <QLinearGradient>
 #include <QRadialGradient>
 
-#include "decor.h"
-#include "lettering.h"
-#include "paint_util.h"
+#include "birds/scenes.h"
+#include "birds/varieties.h"
+#include "kit/decor.h"
+#include "kit/lettering.h"
+#include "kit/paint_util.h"
 #include "picture_set.h"
-#include "scenes.h"
-#include "varieties.h"
 
 namespace assets {
 

@@ -3,8 +3,8 @@
 
 #include <QString>
 
-#include "genes.h"
-#include "lovebird.h"
+#include "birds/genes.h"
+#include "birds/lovebird.h"
 
 namespace assets {
 

@@ -5,7 +5,7 @@
 #include <QPainter>
 #include <QRectF>
 
-#include "lovebird.h"
+#include "birds/lovebird.h"
 
 namespace assets {
 

@@ -3,11 +3,11 @@
 #include <QLinearGradient>
 #include <QRadialGradient>
 
-#include "decor.h"
-#include "lettering.h"
-#include "paint_util.h"
+#include "birds/varieties.h"
+#include "kit/decor.h"
+#include "kit/lettering.h"
+#include "kit/paint_util.h"
 #include "picture_set.h"
-#include "varieties.h"
 
 namespace assets {
 

@@ -1,10 +1,10 @@
-#include "varieties.h"
+#include "birds/varieties.h"
 
 #include <QLinearGradient>
 #include <QRadialGradient>
 
 #include "catalogue/catalogue.h"
-#include "paint_util.h"
+#include "kit/paint_util.h"
 
 namespace assets {
 

@@ -5,14 +5,14 @@
 #include <QRadialGradient>
 #include <QtMath>
 
-#include "aviary.h"
+#include "birds/aviary.h"
+#include "birds/scenes.h"
+#include "birds/varieties.h"
 #include "catalogue/catalogue.h"
-#include "decor.h"
-#include "lettering.h"
-#include "paint_util.h"
+#include "kit/decor.h"
+#include "kit/lettering.h"
+#include "kit/paint_util.h"
 #include "picture_set.h"
-#include "scenes.h"
-#include "varieties.h"
 #include "windows/layouts.h"
 
 namespace assets {

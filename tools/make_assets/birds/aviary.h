@@ -7,7 +7,7 @@
 #include <QRectF>
 #include <cstdint>
 
-#include "lovebird.h"
+#include "birds/lovebird.h"
 
 namespace assets {
 
