@@ -119,26 +119,8 @@ int main(int argc, char** argv) {
         if (assets::GenesOfRow(row).unreadable)
             errors.append(QStringLiteral("row %1: unknown symbol in its gamete codes").arg(row));
     const QList<assets::PictureJob> jobs = assets::CollectPictureJobs(errors);
-    assets::PainterRegistry registry;
-    assets::RegisterForm1Pictures(registry);
-    assets::RegisterForm2Pictures(registry);
-    assets::RegisterForm3Pictures(registry);
-    assets::RegisterForm5Pictures(registry);
-    assets::RegisterForm7Pictures(registry);
-    assets::RegisterForm9Pictures(registry);
-    assets::RegisterForm10Pictures(registry);
-    assets::RegisterForm11Pictures(registry);
-    assets::RegisterForm12Pictures(registry);
-    assets::RegisterForm13Pictures(registry);
-    assets::RegisterForm14Pictures(registry);
-    assets::RegisterForm15Pictures(registry);
-    assets::RegisterForm16Pictures(registry);
-    assets::RegisterForm17Pictures(registry);
-    assets::RegisterForm18Pictures(registry);
-    assets::RegisterForm21Pictures(registry);
-    assets::RegisterForm23Pictures(registry);
-    assets::RegisterCodeReferencePictures(registry);
-    assets::RegisterScreenshotPaths(registry);
+    const assets::PainterRegistry registry = assets::AllPainters();
+    errors.append(registry.problems());
 
     QStringList missing;
     for (const assets::PictureJob& job : jobs)

@@ -1,5 +1,6 @@
 #include "kit/lettering.h"
 
+#include <QFontMetricsF>
 #include <QGlyphRun>
 #include <QRawFont>
 #include <QTextLayout>
@@ -124,6 +125,44 @@ QPainterPath DrawTextLine(QPainter& painter, const QString& text, const QFont& f
     const QPainterPath path = FitLine(ShapeLine(text, font, direction), box, alignment);
     DrawTextPath(painter, path, style);
     return path;
+}
+
+void DrawArabicLine(QPainter& painter, const QString& text, double pixelSize, const QRectF& box,
+                    Qt::Alignment alignment, const QColor& colour, bool bold) {
+    DrawTextLine(painter, text, ArabicFont(pixelSize, bold), box, alignment, {.fill = colour});
+}
+
+void DrawLatinLine(QPainter& painter, const QString& text, double pixelSize, const QRectF& box, Qt::Alignment alignment,
+                   const QColor& colour, bool bold) {
+    DrawTextLine(painter, text, LatinFont(pixelSize, bold), box, alignment, {.fill = colour}, Qt::LeftToRight);
+}
+
+QStringList WrapWords(const QString& text, const QFont& font, double width) {
+    const QFontMetricsF metrics(font);
+    QStringList lines;
+    QString line;
+    for (const QString& word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        const QString wider = line.isEmpty() ? word : line + QLatin1Char(' ') + word;
+        if (!line.isEmpty() && metrics.horizontalAdvance(wider) > width) {
+            lines.append(line);
+            line = word;
+        } else {
+            line = wider;
+        }
+    }
+    if (!line.isEmpty()) lines.append(line);
+    return lines;
+}
+
+double DrawParagraph(QPainter& painter, const QString& text, const QFont& font, const QRectF& box, double lineHeight,
+                     const TextStyle& style, Qt::Alignment horizontal) {
+    double y = box.top();
+    for (const QString& line : WrapWords(text, font, box.width())) {
+        DrawTextLine(painter, line, font, QRectF(box.left(), y, box.width(), lineHeight),
+                     horizontal | Qt::AlignBaseline, style);
+        y += lineHeight;
+    }
+    return y;
 }
 
 bool ArabicIsJoined(const QString& text, const QFont& font) {

@@ -48,6 +48,19 @@ QPainterPath DrawTextLine(QPainter& painter, const QString& text, const QFont& f
                           Qt::Alignment alignment, const TextStyle& style,
                           Qt::LayoutDirection direction = Qt::RightToLeft);
 
+// One line in one colour, Arabic right to left or Latin left to right, at pixelSize.
+void DrawArabicLine(QPainter& painter, const QString& text, double pixelSize, const QRectF& box,
+                    Qt::Alignment alignment, const QColor& colour, bool bold = false);
+void DrawLatinLine(QPainter& painter, const QString& text, double pixelSize, const QRectF& box, Qt::Alignment alignment,
+                   const QColor& colour, bool bold = false);
+
+// Words broken into lines no wider than width, at spaces; measured with the lettering's own font.
+QStringList WrapWords(const QString& text, const QFont& font, double width);
+// A paragraph: wrapped lines of lineHeight from the top of box, right-aligned (or as horizontal says);
+// returns the y below it.
+double DrawParagraph(QPainter& painter, const QString& text, const QFont& font, const QRectF& box, double lineHeight,
+                     const TextStyle& style, Qt::Alignment horizontal = Qt::AlignRight);
+
 // True when Arabic text comes out joined and right to left: at least one glyph differs from the
 // letter's isolated form and every run that holds Arabic runs right to left. The tool fails on false
 // rather than write unjoined letters.

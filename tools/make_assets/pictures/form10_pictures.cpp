@@ -16,8 +16,6 @@ namespace assets {
 
 namespace {
 
-QRectF Whole(const PictureJob& job) { return QRectF(QPointF(0, 0), job.size); }
-
 const DiagramStyle kPagerStyle{.ground = Hex("#082626"),
                                .card = Hex("#103a3a"),
                                .frame = Hex("#3f8f7a"),
@@ -103,12 +101,12 @@ void EggArrow(QPainter& p, const PictureJob& job) {
 
 }  // namespace
 
-void RegisterForm10Pictures(PainterRegistry& registry) {
+const WindowPictures kForm10Pictures(forms::FormId::Form10, [](PainterRegistry& registry) {
     registry.add("Form10/Image10.png", TitleCard);
     for (const char* path : {"Form10/Image1.png", "Form10/Image4.png", "Form10/Image2.png", "Form10/Image3.png"})
         registry.add(path, Diagram);
     registry.add("Form10/Image9.svg", PairSigns);
     registry.add("Form10/Image8.svg", EggArrow);
-}
+});
 
 }  // namespace assets

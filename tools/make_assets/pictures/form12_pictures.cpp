@@ -18,8 +18,6 @@ namespace assets {
 
 namespace {
 
-QRectF Whole(const PictureJob& job) { return QRectF(QPointF(0, 0), job.size); }
-
 // The genes of card k (1 to 30), read from the code the card shows. The codes are written for the
 // reader, so a "+" that stands apart from its "bl" is joined to it first. Card 2's name is a spangle
 // (single-factor edged) olive; its code writes the edged symbol twice without its "+", so its chick is
@@ -281,7 +279,7 @@ void StopDisc(QPainter& p, const PictureJob& job) {
 
 }  // namespace
 
-void RegisterForm12Pictures(PainterRegistry& registry) {
+const WindowPictures kForm12Pictures(forms::FormId::Form12, [](PainterRegistry& registry) {
     for (int k = 1; k <= forms::kChickCardCount; ++k)
         registry.add(QStringLiteral("Form12/Image%1.jpg").arg(k),
                      [k](QPainter& p, const PictureJob& job) { ChickPhotograph(p, job, k); });
@@ -294,6 +292,6 @@ void RegisterForm12Pictures(PainterRegistry& registry) {
                  [](QPainter& p, const PictureJob& job) { Arrow(p, job, Hex("#7e3bb8"), false); });
     registry.add("Form12/Image33.svg", PlayButton);
     registry.add("Form12/Image34.svg", StopDisc);
-}
+});
 
 }  // namespace assets

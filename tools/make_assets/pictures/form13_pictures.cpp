@@ -13,8 +13,6 @@ namespace assets {
 
 namespace {
 
-QRectF Whole(const PictureJob& job) { return QRectF(QPointF(0, 0), job.size); }
-
 void TitleBanner(QPainter& p, const PictureJob& job) {
     const QRectF r = Whole(job);
     p.fillRect(r, Qt::black);
@@ -45,9 +43,9 @@ void Lovebird(QPainter& p, const PictureJob& job) {
 
 }  // namespace
 
-void RegisterForm13Pictures(PainterRegistry& registry) {
+const WindowPictures kForm13Pictures(forms::FormId::Form13, [](PainterRegistry& registry) {
     registry.add("Form13/Image2.png", TitleBanner);
     registry.add("Form13/Image1.png", Lovebird);
-}
+});
 
 }  // namespace assets

@@ -19,8 +19,6 @@ namespace assets {
 
 namespace {
 
-QRectF Whole(const PictureJob& job) { return QRectF(QPointF(0, 0), job.size); }
-
 // --- The frame ------------------------------------------------------------------------------------
 
 const QColor kDarkWood = Hex("#4a2a16");
@@ -584,7 +582,7 @@ QList<int> StoreNumbers() {
 
 }  // namespace
 
-void RegisterForm14Pictures(PainterRegistry& registry) {
+const WindowPictures kForm14Pictures(forms::FormId::Form14, [](PainterRegistry& registry) {
     registry.add("Form14/Image1.png", TopBand);
     registry.add("Form14/Image32.png", BottomBand);
     registry.add("Form14/Image29.png", SideBand);
@@ -605,6 +603,6 @@ void RegisterForm14Pictures(PainterRegistry& registry) {
         registry.add(QStringLiteral("Form14/Image%1.jpg").arg(number),
                      [index, number](QPainter& p, const PictureJob& job) { Photograph(p, job.size, index, number); });
     }
-}
+});
 
 }  // namespace assets

@@ -88,6 +88,10 @@ void HelpCover(QPainter& p, const PictureJob& job) {
 
 }  // namespace
 
-void RegisterForm16Pictures(PainterRegistry& registry) { registry.add(QStringLiteral("Form16/Image1.jpg"), HelpCover); }
+const WindowPictures kForm16Pictures(forms::FormId::Form16, [](PainterRegistry& registry) {
+    registry.add(QStringLiteral("Form16/Image1.jpg"), HelpCover);
+    // The help pages: screenshots of the windows they explain.
+    for (int image = 2; image <= 18; ++image) registry.addScreenshot(QStringLiteral("Form16/Image%1.png").arg(image));
+});
 
 }  // namespace assets

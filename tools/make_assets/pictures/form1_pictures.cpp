@@ -20,8 +20,6 @@ namespace {
 const QColor kWindowBlue = Hex("#000040");
 const QColor kLinkRed = Hex("#7a0606");
 
-QRectF Whole(const PictureJob& job) { return QRectF(QPointF(0, 0), job.size); }
-
 void Banner(QPainter& p, const PictureJob& job) {
     const QRectF r = Whole(job);
     QLinearGradient ground(r.topLeft(), r.topRight());
@@ -251,13 +249,11 @@ void SparePicture(QPainter& p, const PictureJob& job) {
                       r.height() * 0.86, 0.8, 0, rng.next());
 }
 
-bool InStore(const PictureJob& job) {
-    return job.window == QLatin1String("Form1") && job.containers.contains(QLatin1String("Picture2"));
-}
+bool InStore(const PictureJob& job) { return job.containers.contains(QLatin1String("Picture2")); }
 
 }  // namespace
 
-void RegisterForm1Pictures(PainterRegistry& registry) {
+const WindowPictures kForm1Pictures(forms::FormId::Form1, [](PainterRegistry& registry) {
     registry.add("Form1/Image1.png", Banner);
     registry.add("Form1/Image13.svg", [](QPainter& p, const PictureJob& job) { DesignCard(p, job, true); });
     registry.add("Form1/Image12.svg", [](QPainter& p, const PictureJob& job) { DesignCard(p, job, false); });
@@ -278,11 +274,9 @@ void RegisterForm1Pictures(PainterRegistry& registry) {
     registry.add("Form1/Image103.png", LinkFace(DrawStrandIcon, 0.55));
     // Stock pictures: the portrait of the first row that names the control.
     registry.addRule(
-        [](const PictureJob& job) {
-            return job.window == QLatin1String("Form1") && !RowsShowing(job.control).isEmpty();
-        },
+        [](const PictureJob& job) { return !RowsShowing(job.control).isEmpty(); },
         [](QPainter& p, const PictureJob& job) { DrawVarietyPortrait(p, job.size, RowsShowing(job.control).first()); });
     registry.addRule(InStore, SparePicture);
-}
+});
 
 }  // namespace assets

@@ -1,5 +1,5 @@
-// The expected accuracy examples: a chart of each mating, its parents and a nest of their chicks. The
-// calculator's grids beside them are screenshots.
+// The expected accuracy examples: a chart of each mating, its parents and a nest of their chicks, and
+// beside it the calculator's grid for the same mating, a screenshot.
 
 #include "birds/mating_diagram.h"
 #include "kit/paint_util.h"
@@ -25,9 +25,12 @@ void Chart(QPainter& p, const PictureJob& job) {
 
 }  // namespace
 
-void RegisterForm21Pictures(PainterRegistry& registry) {
+const WindowPictures kForm21Pictures(forms::FormId::Form21, [](PainterRegistry& registry) {
     for (const char* path : {"Form21/Image1.png", "Form21/Image3.png", "Form21/Image5.png", "Form21/Image7.png"})
         registry.add(path, Chart);
-}
+    // Beside each chart, the calculator's grid for the same mating.
+    for (const char* path : {"Form21/Image2.png", "Form21/Image4.png", "Form21/Image6.png", "Form21/Image8.png"})
+        registry.addScreenshot(path);
+});
 
 }  // namespace assets

@@ -15,8 +15,6 @@ namespace assets {
 
 namespace {
 
-QRectF Whole(const PictureJob& job) { return QRectF(QPointF(0, 0), job.size); }
-
 void NightGround(QPainter& p, const QRectF& r, std::uint64_t seed) {
     QLinearGradient ground(r.topLeft(), r.bottomLeft());
     ground.setColorAt(0, Hex("#06133a"));
@@ -186,7 +184,7 @@ void ProgramIcon(QPainter& p, const PictureJob& job) {
 
 }  // namespace
 
-void RegisterForm2Pictures(PainterRegistry& registry) {
+const WindowPictures kForm2Pictures(forms::FormId::Form2, [](PainterRegistry& registry) {
     registry.add("Form2/Image1.png", TitlePicture);
     registry.add("Form2/Image2.png", FramedPhotograph);
     registry.add("Form2/Image4.png", BottomStrip);
@@ -194,6 +192,6 @@ void RegisterForm2Pictures(PainterRegistry& registry) {
     registry.add("Form2/Image8.png", BlueBlock);
     registry.add("Form2/window.png", WindowPicture);
     registry.add(kIconPath, ProgramIcon);
-}
+});
 
 }  // namespace assets

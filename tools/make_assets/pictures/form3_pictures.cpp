@@ -19,7 +19,6 @@ namespace {
 
 using Codes = std::array<std::string_view, 4>;
 
-QRectF Whole(const PictureJob& job) { return QRectF(QPointF(0, 0), job.size); }
 // The varieties the photographs show, by their gamete codes as the catalogue writes them.
 constexpr Codes kGreen = {"bl+", "bl+", "", ""};
 constexpr Codes kDarkGreen = {"Dbl+", "D+bl+", "", ""};
@@ -327,7 +326,7 @@ void TitleLettering(QPainter& p, const PictureJob& job) {
 
 }  // namespace
 
-void RegisterForm3Pictures(PainterRegistry& registry) {
+const WindowPictures kForm3Pictures(forms::FormId::Form3, [](PainterRegistry& registry) {
     // The buttons, top to bottom.
     registry.add("Form3/Image1.png", WordsButton({QStringLiteral("D green")}));
     registry.add("Form3/Image2.png", WordsButton({QStringLiteral("DD green")}));
@@ -524,6 +523,6 @@ void RegisterForm3Pictures(PainterRegistry& registry) {
                              .size = 0.7,
                              .branchY = 0.82,
                              .branchTilt = 3}));
-}
+});
 
 }  // namespace assets

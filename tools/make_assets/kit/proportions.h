@@ -1,0 +1,24 @@
+#pragma once
+// Pictures that their control stretches to its own proportions.
+
+#include <QPainter>
+#include <QRectF>
+#include <QSizeF>
+#include <functional>
+
+#include "picture_set.h"
+#include "windows/layout.h"
+
+namespace assets {
+
+// The size, in pixels, that the control of window whose picture job is shows it at; the picture's own
+// size when the window has no such control.
+QSizeF ShownSize(const PictureJob& job, forms::FormId window);
+
+// A stretched picture whose proportions differ from its control's would show squeezed birds: draw makes
+// the drawing in the control's proportions, in the rect it is given, and it is scaled to the picture, so
+// that it looks right where the user sees it.
+void InShownProportions(QPainter& painter, const PictureJob& job, forms::FormId window,
+                        const std::function<void(QPainter&, const QRectF&)>& draw);
+
+}  // namespace assets
