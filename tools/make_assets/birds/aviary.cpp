@@ -11,24 +11,6 @@ namespace assets {
 
 namespace {
 
-void Bokeh(QPainter& painter, const QRectF& rect, Rng& rng, int count, const QList<QColor>& tints, int alpha,
-           double minRadius, double maxRadius) {
-    painter.save();
-    painter.setPen(Qt::NoPen);
-    for (int i = 0; i < count; ++i) {
-        const QPointF at(rect.left() + rect.width() * rng.uniform(), rect.top() + rect.height() * rng.uniform());
-        const double r = std::min(rect.width(), rect.height()) * rng.range(minRadius, maxRadius);
-        const QColor tint = tints[rng.below(int(tints.size()))];
-        QRadialGradient g(at, r);
-        g.setColorAt(0, WithAlpha(tint, alpha));
-        g.setColorAt(0.65, WithAlpha(tint, alpha * 2 / 3));
-        g.setColorAt(1, WithAlpha(tint, 0));
-        painter.setBrush(g);
-        painter.drawEllipse(at, r, r);
-    }
-    painter.restore();
-}
-
 void Twig(QPainter& painter, QPointF from, QPointF to, double width, const QColor& color, Rng& rng) {
     QPainterPath path;
     path.moveTo(from);
@@ -65,9 +47,8 @@ NestBoxHole DrawNestBox(QPainter& painter, const QRectF& rect, std::uint64_t see
     const QColor wood = Mix(Hex("#b58a58"), Hex("#8c6238"), rng.uniform());
     // The roof overhangs the front a little.
     const QRectF front = rect.adjusted(rect.width() * 0.04, rect.height() * 0.1, -rect.width() * 0.04, 0);
-    QLinearGradient face(front.topLeft(), front.topRight());
-    face.setColorAt(0, Shade(wood, 1.1));
-    face.setColorAt(1, Shade(wood, 0.8));
+    const QLinearGradient face =
+        Linear(front.topLeft(), front.topRight(), {{0, Shade(wood, 1.1)}, {1, Shade(wood, 0.8)}});
     painter.setPen(QPen(Shade(wood, 0.55), std::max(1.0, rect.width() * 0.006)));
     painter.setBrush(face);
     painter.drawRect(front);
@@ -82,9 +63,8 @@ NestBoxHole DrawNestBox(QPainter& painter, const QRectF& rect, std::uint64_t see
         painter.drawLine(QPointF(front.left() + front.width() * t, front.top()),
                          QPointF(front.left() + front.width() * t, front.bottom()));
     QRectF roof(rect.left(), rect.top(), rect.width(), rect.height() * 0.12);
-    QLinearGradient roofFill(roof.topLeft(), roof.bottomLeft());
-    roofFill.setColorAt(0, Shade(wood, 0.95));
-    roofFill.setColorAt(1, Shade(wood, 0.6));
+    const QLinearGradient roofFill =
+        Linear(roof.topLeft(), roof.bottomLeft(), {{0, Shade(wood, 0.95)}, {1, Shade(wood, 0.6)}});
     painter.setPen(QPen(Shade(wood, 0.45), 1));
     painter.setBrush(roofFill);
     painter.drawRect(roof);
@@ -93,9 +73,7 @@ NestBoxHole DrawNestBox(QPainter& painter, const QRectF& rect, std::uint64_t see
     hole.radius = front.width() * 0.17;
     hole.centre =
         QPointF(front.center().x() + front.width() * rng.range(-0.08, 0.08), front.top() + front.height() * 0.34);
-    QRadialGradient dark(hole.centre, hole.radius);
-    dark.setColorAt(0, QColor(12, 8, 5));
-    dark.setColorAt(1, QColor(40, 26, 14));
+    const QRadialGradient dark = Radial(hole.centre, hole.radius, {{0, QColor(12, 8, 5)}, {1, QColor(40, 26, 14)}});
     painter.setPen(QPen(Shade(wood, 0.5), hole.radius * 0.12));
     painter.setBrush(dark);
     painter.drawEllipse(hole.centre, hole.radius, hole.radius);
@@ -104,9 +82,8 @@ NestBoxHole DrawNestBox(QPainter& painter, const QRectF& rect, std::uint64_t see
     painter.setPen(QPen(Hex("#5a4128"), hole.radius * 0.28, Qt::SolidLine, Qt::RoundCap));
     painter.drawLine(peg, peg + QPointF(-hole.radius * 1.2, hole.radius * 0.2));
     // Light from the upper left.
-    QLinearGradient light(rect.topLeft(), rect.bottomRight());
-    light.setColorAt(0, QColor(255, 245, 220, 40));
-    light.setColorAt(1, QColor(0, 0, 0, 60));
+    const QLinearGradient light =
+        Linear(rect.topLeft(), rect.bottomRight(), {{0, QColor(255, 245, 220, 40)}, {1, QColor(0, 0, 0, 60)}});
     painter.fillRect(front, light);
     painter.restore();
     return hole;
@@ -134,10 +111,8 @@ void DrawHeadInHole(QPainter& painter, const Plumage& plumage, const NestBoxHole
 void DrawNestCupBack(QPainter& painter, const QRectF& rect, std::uint64_t seed) {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, true);
-    QRadialGradient hollow(rect.center(), rect.width() / 2);
-    hollow.setColorAt(0, Hex("#3a2816"));
-    hollow.setColorAt(0.8, Hex("#5d4327"));
-    hollow.setColorAt(1, Hex("#7a5a36"));
+    const QRadialGradient hollow =
+        Radial(rect.center(), rect.width() / 2, {{0, Hex("#3a2816")}, {0.8, Hex("#5d4327")}, {1, Hex("#7a5a36")}});
     painter.setPen(Qt::NoPen);
     painter.setBrush(hollow);
     painter.drawEllipse(rect);
@@ -155,9 +130,8 @@ void DrawNestCupFront(QPainter& painter, const QRectF& rect, std::uint64_t seed)
     wall.cubicTo(rect.right() - rect.width() * 0.05, rect.bottom() + rect.height() * 0.5,
                  rect.left() + rect.width() * 0.05, rect.bottom() + rect.height() * 0.5, rect.left(),
                  rect.center().y());
-    QLinearGradient fill(rect.center(), QPointF(rect.center().x(), rect.bottom() + rect.height() * 0.4));
-    fill.setColorAt(0, Hex("#8b6a40"));
-    fill.setColorAt(1, Hex("#4a341e"));
+    const QLinearGradient fill = Linear(rect.center(), QPointF(rect.center().x(), rect.bottom() + rect.height() * 0.4),
+                                        {{0, Hex("#8b6a40")}, {1, Hex("#4a341e")}});
     painter.setPen(Qt::NoPen);
     painter.setBrush(fill);
     painter.drawPath(wall);
@@ -179,10 +153,9 @@ void DrawEggs(QPainter& painter, const QRectF& cup, int count, std::uint64_t see
         painter.save();
         painter.translate(at);
         painter.rotate(rng.range(-50, 50));
-        QRadialGradient shell(QPointF(-size * 0.2, -size * 0.25), size);
-        shell.setColorAt(0, QColor(255, 255, 252));
-        shell.setColorAt(0.7, QColor(236, 234, 226));
-        shell.setColorAt(1, QColor(190, 186, 176));
+        const QRadialGradient shell =
+            Radial(QPointF(-size * 0.2, -size * 0.25), size,
+                   {{0, QColor(255, 255, 252)}, {0.7, QColor(236, 234, 226)}, {1, QColor(190, 186, 176)}});
         painter.setPen(QPen(QColor(150, 140, 125, 120), size * 0.03));
         painter.setBrush(shell);
         painter.drawEllipse(QPointF(0, 0), size * 0.5, size * 0.66);
@@ -206,9 +179,7 @@ void DrawNestling(QPainter& painter, QPointF centre, double size, const Plumage&
     QPainterPath head;
     head.addEllipse(QPointF(-26, -16), 24, 22);
     const QPainterPath chick = body.united(head);
-    QRadialGradient fill(QPointF(-10, -10), 70);
-    fill.setColorAt(0, Shade(down, 1.15));
-    fill.setColorAt(1, Shade(down, 0.8));
+    const QRadialGradient fill = Radial(QPointF(-10, -10), 70, {{0, Shade(down, 1.15)}, {1, Shade(down, 0.8)}});
     painter.setPen(Qt::NoPen);
     painter.setBrush(fill);
     painter.drawPath(chick);
@@ -217,9 +188,8 @@ void DrawNestling(QPainter& painter, QPointF centre, double size, const Plumage&
     const QColor feather = Desaturate(plumage.body, 0.25);
     painter.setBrush(WithAlpha(feather, int(90 + 140 * age)));
     painter.drawEllipse(QPointF(20, 6), 26 * (0.5 + age * 0.5), 18 * (0.5 + age * 0.5));
-    QRadialGradient face(QPointF(-38, -14), 20);
-    face.setColorAt(0, WithAlpha(plumage.mask, int(40 + 150 * age)));
-    face.setColorAt(1, WithAlpha(plumage.mask, 0));
+    const QRadialGradient face = Radial(
+        QPointF(-38, -14), 20, {{0, WithAlpha(plumage.mask, int(40 + 150 * age))}, {1, WithAlpha(plumage.mask, 0)}});
     painter.setBrush(face);
     painter.drawEllipse(QPointF(-38, -14), 20, 20);
     for (int i = 0; i < 220; ++i) {
@@ -270,9 +240,8 @@ void DrawSeedDish(QPainter& painter, const QRectF& rect, std::uint64_t seed) {
     bowl.cubicTo(rim.left() + rect.width() * 0.06, rect.bottom(), rim.right() - rect.width() * 0.06, rect.bottom(),
                  rim.right(), rim.center().y());
     bowl.closeSubpath();
-    QLinearGradient side(rect.topLeft(), rect.topRight());
-    side.setColorAt(0, Shade(clay, 1.1));
-    side.setColorAt(1, Shade(clay, 0.7));
+    const QLinearGradient side =
+        Linear(rect.topLeft(), rect.topRight(), {{0, Shade(clay, 1.1)}, {1, Shade(clay, 0.7)}});
     painter.setPen(Qt::NoPen);
     painter.setBrush(side);
     painter.drawPath(bowl);
@@ -313,9 +282,8 @@ void DrawWaterBowlBack(QPainter& painter, const QRectF& rect, std::uint64_t seed
     painter.drawEllipse(rim);
     const QRectF water =
         rim.adjusted(rim.width() * 0.05, rim.height() * 0.12, -rim.width() * 0.05, -rim.height() * 0.1);
-    QLinearGradient surface(water.topLeft(), water.bottomLeft());
-    surface.setColorAt(0, QColor(150, 190, 210));
-    surface.setColorAt(1, QColor(90, 140, 170));
+    const QLinearGradient surface =
+        Linear(water.topLeft(), water.bottomLeft(), {{0, QColor(150, 190, 210)}, {1, QColor(90, 140, 170)}});
     painter.setBrush(surface);
     painter.drawEllipse(water);
     painter.setPen(QPen(QColor(255, 255, 255, 120), water.height() * 0.03));
@@ -348,10 +316,8 @@ void DrawWaterBowlFront(QPainter& painter, const QRectF& rect, std::uint64_t see
     side.arcTo(rim, 180, 180);
     side.cubicTo(rim.right() - rect.width() * 0.08, rect.bottom(), rim.left() + rect.width() * 0.08, rect.bottom(),
                  rim.left(), rim.center().y());
-    QLinearGradient glaze(rect.topLeft(), rect.topRight());
-    glaze.setColorAt(0, Hex("#f2f4f5"));
-    glaze.setColorAt(0.6, Hex("#c4ccd2"));
-    glaze.setColorAt(1, Hex("#8d979f"));
+    const QLinearGradient glaze =
+        Linear(rect.topLeft(), rect.topRight(), {{0, Hex("#f2f4f5")}, {0.6, Hex("#c4ccd2")}, {1, Hex("#8d979f")}});
     painter.setBrush(glaze);
     painter.drawPath(side);
     painter.setPen(QPen(QColor(255, 255, 255, 150), water.height() * 0.04));
@@ -366,9 +332,8 @@ void DrawWaterBowlFront(QPainter& painter, const QRectF& rect, std::uint64_t see
             const QPointF at =
                 water.center() + QPointF(std::cos(a) * water.width() * r, std::sin(a) * water.height() * r * 3);
             const double size = rect.width() * rng.range(0.004, 0.014);
-            QRadialGradient drop(at - QPointF(size * 0.3, size * 0.3), size);
-            drop.setColorAt(0, QColor(255, 255, 255, 230));
-            drop.setColorAt(1, QColor(150, 200, 230, 120));
+            const QRadialGradient drop = Radial(at - QPointF(size * 0.3, size * 0.3), size,
+                                                {{0, QColor(255, 255, 255, 230)}, {1, QColor(150, 200, 230, 120)}});
             painter.setBrush(drop);
             painter.drawEllipse(at, size, size * 1.2);
         }
@@ -391,95 +356,11 @@ void DrawMilletSpray(QPainter& painter, QPointF top, QPointF tip, double width, 
         const double spread = width * 0.5 * std::sin(M_PI * (t - 0.2) / 0.8 * 0.9 + 0.1);
         const QPointF at = top + axis * t + n * rng.range(-spread, spread);
         const double r = width * rng.range(0.04, 0.06);
-        QRadialGradient g(at - QPointF(r * 0.3, r * 0.3), r);
-        g.setColorAt(0, Hex("#f4e4a6"));
-        g.setColorAt(1, Hex("#b08d3e"));
+        const QRadialGradient g = Radial(at - QPointF(r * 0.3, r * 0.3), r, {{0, Hex("#f4e4a6")}, {1, Hex("#b08d3e")}});
         painter.setPen(Qt::NoPen);
         painter.setBrush(g);
         painter.drawEllipse(at, r, r);
     }
-    painter.restore();
-}
-
-void DrawLeafBackground(QPainter& painter, const QRectF& rect, std::uint64_t seed) {
-    Rng rng(seed);
-    static const char* palettes[][2] = {{"#6f8f4a", "#24381c"},
-                                        {"#89a35c", "#34502a"},
-                                        {"#5d7f5a", "#1f3424"},
-                                        {"#a0a862", "#4a5a2c"},
-                                        {"#7a9a78", "#2c4a40"}};
-    const auto& palette = palettes[rng.below(5)];
-    QRadialGradient g(QPointF(rect.left() + rect.width() * rng.range(0.3, 0.7), rect.top() + rect.height() * 0.3),
-                      std::hypot(rect.width(), rect.height()) * 0.7);
-    g.setColorAt(0, Hex(palette[0]));
-    g.setColorAt(1, Hex(palette[1]));
-    painter.fillRect(rect, g);
-    Bokeh(painter, rect, rng, 26, {Hex("#c8e090"), Hex("#4f7a36"), Hex("#f4f0c0"), Hex("#2e4a22")}, 55, 0.05, 0.22);
-    Bokeh(painter, rect, rng, 10, {QColor(255, 255, 230)}, 60, 0.02, 0.05);
-}
-
-void DrawSkyBackground(QPainter& painter, const QRectF& rect, std::uint64_t seed) {
-    Rng rng(seed);
-    QLinearGradient g(rect.topLeft(), rect.bottomLeft());
-    const bool evening = rng.uniform() < 0.3;
-    g.setColorAt(0, evening ? Hex("#6f8fc0") : Hex("#5f9ad8"));
-    g.setColorAt(1, evening ? Hex("#f0c89a") : Hex("#cfe4f4"));
-    painter.fillRect(rect, g);
-    painter.save();
-    painter.setPen(Qt::NoPen);
-    for (int i = 0; i < 7; ++i) {
-        const QPointF at(rect.left() + rect.width() * rng.uniform(), rect.top() + rect.height() * rng.range(0.1, 0.8));
-        const double r = rect.width() * rng.range(0.08, 0.18);
-        QRadialGradient cloud(at, r);
-        cloud.setColorAt(0, QColor(255, 255, 255, 120));
-        cloud.setColorAt(1, QColor(255, 255, 255, 0));
-        painter.setBrush(cloud);
-        painter.drawEllipse(at, r * 1.8, r * 0.7);
-    }
-    // Tree tops out of focus along the bottom.
-    for (int i = 0; i < 12; ++i) {
-        const QPointF at(rect.left() + rect.width() * rng.uniform(),
-                         rect.bottom() + rect.height() * rng.range(-0.05, 0.1));
-        const double r = rect.height() * rng.range(0.12, 0.25);
-        QRadialGradient tree(at, r);
-        tree.setColorAt(0, QColor(50, 80, 40, 200));
-        tree.setColorAt(1, QColor(50, 80, 40, 0));
-        painter.setBrush(tree);
-        painter.drawEllipse(at, r, r);
-    }
-    painter.restore();
-}
-
-void DrawWoodWallBackground(QPainter& painter, const QRectF& rect, std::uint64_t seed) {
-    Rng rng(seed);
-    const QColor base = Mix(Hex("#c9a77a"), Hex("#8e6b48"), rng.uniform());
-    painter.fillRect(rect, base);
-    const double board = rect.width() / (4 + rng.below(3));
-    painter.save();
-    for (double x = rect.left(); x < rect.right(); x += board) {
-        QLinearGradient g(QPointF(x, 0), QPointF(x + board, 0));
-        g.setColorAt(0, Shade(base, rng.range(0.85, 1.0)));
-        g.setColorAt(1, Shade(base, rng.range(0.75, 0.95)));
-        painter.fillRect(QRectF(x, rect.top(), board, rect.height()), g);
-        painter.setPen(QPen(Shade(base, 0.5), std::max(1.0, board * 0.02)));
-        painter.drawLine(QPointF(x, rect.top()), QPointF(x, rect.bottom()));
-    }
-    // Soft light, as the wall lies out of focus behind the bird.
-    QRadialGradient light(rect.center(), rect.width() * 0.7);
-    light.setColorAt(0, QColor(255, 240, 210, 70));
-    light.setColorAt(1, QColor(0, 0, 0, 90));
-    painter.fillRect(rect, light);
-    painter.restore();
-}
-
-void DrawWireMesh(QPainter& painter, const QRectF& rect, double cell, int alpha) {
-    painter.save();
-    painter.setRenderHint(QPainter::Antialiasing, true);
-    painter.setPen(QPen(QColor(200, 200, 195, alpha), std::max(1.0, cell * 0.06)));
-    for (double x = rect.left(); x < rect.right() + cell; x += cell)
-        painter.drawLine(QPointF(x, rect.top()), QPointF(x, rect.bottom()));
-    for (double y = rect.top(); y < rect.bottom() + cell; y += cell)
-        painter.drawLine(QPointF(rect.left(), y), QPointF(rect.right(), y));
     painter.restore();
 }
 

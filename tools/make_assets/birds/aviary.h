@@ -1,6 +1,6 @@
 #pragma once
 // The aviary's furniture for the studio's scenes: nests and nest boxes, nestlings and eggs, dishes of
-// seed and water, millet sprays, and backgrounds of leaves, sky and wire.
+// seed and water, millet sprays. Its backgrounds are in kit/backgrounds.h.
 
 #include <QList>
 #include <QPainter>
@@ -42,12 +42,5 @@ void DrawWaterBowlBack(QPainter& painter, const QRectF& rect, std::uint64_t seed
 void DrawWaterBowlFront(QPainter& painter, const QRectF& rect, std::uint64_t seed, bool splashing);
 // A hanging millet spray from its stem's top to its tip.
 void DrawMilletSpray(QPainter& painter, QPointF top, QPointF tip, double width, std::uint64_t seed);
-
-// Backgrounds, out of focus as behind a photographed bird.
-void DrawLeafBackground(QPainter& painter, const QRectF& rect, std::uint64_t seed);
-void DrawSkyBackground(QPainter& painter, const QRectF& rect, std::uint64_t seed);
-void DrawWoodWallBackground(QPainter& painter, const QRectF& rect, std::uint64_t seed);
-// The aviary's wire mesh laid softly over a background.
-void DrawWireMesh(QPainter& painter, const QRectF& rect, double cell, int alpha);
 
 }  // namespace assets

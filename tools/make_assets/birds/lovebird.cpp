@@ -132,10 +132,10 @@ Patches MakePatches(const Plumage& plumage, Rng& rng) {
 
 void FillRadial(QPainter& painter, const QPainterPath& area, QPointF centre, double radius, const QColor& color,
                 double solid, int alpha = 255, const QTransform& where = QTransform()) {
-    QRadialGradient gradient(centre, radius);
-    gradient.setColorAt(0, WithAlpha(color, alpha));
-    gradient.setColorAt(std::clamp(solid, 0.0, 0.99), WithAlpha(color, alpha));
-    gradient.setColorAt(1, WithAlpha(color, 0));
+    const QRadialGradient gradient = Radial(centre, radius,
+                                            {{0, WithAlpha(color, alpha)},
+                                             {std::clamp(solid, 0.0, 0.99), WithAlpha(color, alpha)},
+                                             {1, WithAlpha(color, 0)}});
     QBrush brush(gradient);
     brush.setTransform(where);
     painter.fillPath(area, brush);
@@ -166,10 +166,8 @@ void DrawTail(QPainter& painter, const Plumage& plumage, double lengthFactor = 1
         path.cubicTo(f.tip - n * f.width * 0.7 - axis * 0.05, f.base + axis * 0.6 - n * f.width * 1.05,
                      f.base - n * f.width);
         path.closeSubpath();
-        QLinearGradient gradient(f.base, f.tip);
-        gradient.setColorAt(0, plumage.tail);
-        gradient.setColorAt(0.62, Mix(plumage.tail, plumage.tailTip, 0.35));
-        gradient.setColorAt(1, plumage.tailTip);
+        const QLinearGradient gradient = Linear(
+            f.base, f.tip, {{0, plumage.tail}, {0.62, Mix(plumage.tail, plumage.tailTip, 0.35)}, {1, plumage.tailTip}});
         painter.setPen(QPen(WithAlpha(Shade(plumage.tailTip, 0.7), 150), 0.35));
         painter.setBrush(gradient);
         painter.drawPath(path);
@@ -202,9 +200,8 @@ void DrawBodyTexture(QPainter& painter, const QPainterPath& body, const Plumage&
 void DrawWing(QPainter& painter, const Plumage& plumage, const Patches& patches, Rng& rng) {
     const WingFrame frame;
     const QPainterPath outline = frame.outline();
-    QLinearGradient base(frame.at(0.5, 0), frame.at(0.5, 1));
-    base.setColorAt(0, Shade(plumage.wing, 0.8));
-    base.setColorAt(1, plumage.wing);
+    const QLinearGradient base =
+        Linear(frame.at(0.5, 0), frame.at(0.5, 1), {{0, Shade(plumage.wing, 0.8)}, {1, plumage.wing}});
     painter.setPen(Qt::NoPen);
     painter.fillPath(outline, base);
 
@@ -248,10 +245,9 @@ void DrawWing(QPainter& painter, const Plumage& plumage, const Patches& patches,
         for (const QPainterPath& fleck : patches.wing) painter.drawPath(fleck);
     }
     // Light from the upper front: the lower edge of the folded wing catches it.
-    QLinearGradient light(frame.at(0.4, 0), frame.at(0.4, 1));
-    light.setColorAt(0, QColor(0, 0, 0, 50));
-    light.setColorAt(0.55, QColor(0, 0, 0, 0));
-    light.setColorAt(1, QColor(255, 255, 255, 35));
+    const QLinearGradient light =
+        Linear(frame.at(0.4, 0), frame.at(0.4, 1),
+               {{0, QColor(0, 0, 0, 50)}, {0.55, QColor(0, 0, 0, 0)}, {1, QColor(255, 255, 255, 35)}});
     painter.fillPath(outline, light);
     painter.restore();
     painter.setPen(QPen(WithAlpha(Shade(plumage.wing, 0.55), 120), 0.35));
@@ -307,10 +303,8 @@ Plumage ChickLook(const Plumage& adult) {
 // meets the forehead; the rest of the beak keeps its colour. Drawn under the eye ring.
 void DrawChickBeakMark(QPainter& painter) {
     const QPointF centre(28.4, 16.8);
-    QRadialGradient mark(centre, 4.0);
-    mark.setColorAt(0, QColor(28, 20, 18, 235));
-    mark.setColorAt(0.5, QColor(28, 20, 18, 190));
-    mark.setColorAt(1, QColor(28, 20, 18, 0));
+    const QRadialGradient mark =
+        Radial(centre, 4.0, {{0, QColor(28, 20, 18, 235)}, {0.5, QColor(28, 20, 18, 190)}, {1, QColor(28, 20, 18, 0)}});
     // Longer along the culmen than down the base.
     QBrush brush(mark);
     brush.setTransform(
@@ -326,18 +320,16 @@ void DrawHeadDetails(QPainter& painter, const Plumage& plumage, bool beakMark = 
     lower.cubicTo(23.5, 29.2, 20.2, 31, 20.6, 33.6);
     lower.cubicTo(22.2, 36.8, 26.5, 37.2, 30.2, 34.2);
     lower.closeSubpath();
-    QLinearGradient lowerFill(QPointF(24, 29), QPointF(24, 37));
-    lowerFill.setColorAt(0, Shade(plumage.beak, 0.8));
-    lowerFill.setColorAt(1, Shade(plumage.beak, 0.62));
+    const QLinearGradient lowerFill =
+        Linear(QPointF(24, 29), QPointF(24, 37), {{0, Shade(plumage.beak, 0.8)}, {1, Shade(plumage.beak, 0.62)}});
     painter.setPen(QPen(WithAlpha(Shade(plumage.beak, 0.45), 160), 0.3));
     painter.setBrush(lowerFill);
     painter.drawPath(lower);
 
     const QPainterPath upper = UpperBeakPath();
-    QLinearGradient upperFill(QPointF(18, 15), QPointF(27, 31));
-    upperFill.setColorAt(0, Shade(plumage.beak, 1.18));
-    upperFill.setColorAt(0.45, plumage.beak);
-    upperFill.setColorAt(1, Shade(plumage.beak, 0.72));
+    const QLinearGradient upperFill =
+        Linear(QPointF(18, 15), QPointF(27, 31),
+               {{0, Shade(plumage.beak, 1.18)}, {0.45, plumage.beak}, {1, Shade(plumage.beak, 0.72)}});
     painter.setBrush(upperFill);
     painter.drawPath(upper);
     // Shine along the culmen and the nostril.
@@ -351,16 +343,14 @@ void DrawHeadDetails(QPainter& painter, const Plumage& plumage, bool beakMark = 
     // The wide bare eye ring, then the eye.
     const QPointF eye(31.2, 21.6);
     const double ringSize = plumage.eyeRingSize;
-    QRadialGradient ring(eye + QPointF(-0.8, -0.8), 5 * ringSize);
-    ring.setColorAt(0, plumage.eyeRing);
-    ring.setColorAt(0.75, plumage.eyeRing);
-    ring.setColorAt(1, Shade(plumage.eyeRing, 0.86));
+    const QRadialGradient ring =
+        Radial(eye + QPointF(-0.8, -0.8), 5 * ringSize,
+               {{0, plumage.eyeRing}, {0.75, plumage.eyeRing}, {1, Shade(plumage.eyeRing, 0.86)}});
     painter.setPen(QPen(WithAlpha(Shade(plumage.eyeRing, 0.6), 140), 0.3));
     painter.setBrush(ring);
     painter.drawEllipse(eye, 4.5 * ringSize, 4.3 * ringSize);
-    QRadialGradient iris(eye + QPointF(-0.5, -0.5), 2.5);
-    iris.setColorAt(0, Shade(plumage.eye, 1.35));
-    iris.setColorAt(1, Shade(plumage.eye, 0.75));
+    const QRadialGradient iris =
+        Radial(eye + QPointF(-0.5, -0.5), 2.5, {{0, Shade(plumage.eye, 1.35)}, {1, Shade(plumage.eye, 0.75)}});
     painter.setPen(QPen(QColor(20, 10, 5, 200), 0.25));
     painter.setBrush(iris);
     painter.drawEllipse(eye, 2.35, 2.35);
@@ -410,10 +400,8 @@ void DrawPerch(QPainter& painter, QPointF from, QPointF to, double thickness, st
                  from + n * thickness / 2);
     path.closeSubpath();
     const QPointF middle = (from + to) / 2;
-    QLinearGradient bark(middle - n * thickness / 2, middle + n * thickness / 2);
-    bark.setColorAt(0, Hex("#a78459"));
-    bark.setColorAt(0.35, Hex("#8a6a44"));
-    bark.setColorAt(1, Hex("#4a3420"));
+    const QLinearGradient bark = Linear(middle - n * thickness / 2, middle + n * thickness / 2,
+                                        {{0, Hex("#a78459")}, {0.35, Hex("#8a6a44")}, {1, Hex("#4a3420")}});
     painter.setPen(Qt::NoPen);
     painter.setBrush(bark);
     painter.drawPath(path);
@@ -430,10 +418,9 @@ void DrawPerch(QPainter& painter, QPointF from, QPointF to, double thickness, st
     }
     for (int i = 0; i < 3; ++i) {
         const QPointF knot = from + axis * rng.range(0.1, 0.9) + n * rng.range(-0.15, 0.15) * thickness;
-        QRadialGradient g(knot, thickness * 0.3);
-        g.setColorAt(0, QColor(50, 32, 18, 160));
-        g.setColorAt(0.5, QColor(80, 56, 32, 90));
-        g.setColorAt(1, QColor(80, 56, 32, 0));
+        const QRadialGradient g =
+            Radial(knot, thickness * 0.3,
+                   {{0, QColor(50, 32, 18, 160)}, {0.5, QColor(80, 56, 32, 90)}, {1, QColor(80, 56, 32, 0)}});
         painter.setPen(Qt::NoPen);
         painter.setBrush(g);
         painter.drawEllipse(knot, thickness * 0.45, thickness * 0.25);
@@ -491,10 +478,8 @@ void DrawLovebird(QPainter& painter, const Plumage& given, const QRectF& target,
     const QPainterPath silhouette = Union(body, headPath);
 
     // Body: darker back, lighter breast, a soft light from the upper front.
-    QLinearGradient shade(QPointF(60, 42), QPointF(27, 58));
-    shade.setColorAt(0, Shade(plumage.body, 0.8));
-    shade.setColorAt(0.45, plumage.body);
-    shade.setColorAt(1, plumage.breast);
+    const QLinearGradient shade = Linear(QPointF(60, 42), QPointF(27, 58),
+                                         {{0, Shade(plumage.body, 0.8)}, {0.45, plumage.body}, {1, plumage.breast}});
     painter.setPen(Qt::NoPen);
     painter.fillPath(silhouette, shade);
 
@@ -591,10 +576,8 @@ void DrawSpreadWing(QPainter& painter, const Plumage& plumage, QPointF shoulder,
         width *= reach;
         QPainterPath outerEdge;
         const QPainterPath path = WingFeather(from, d, length, width, &outerEdge);
-        QLinearGradient fill(from, from + d * length);
-        fill.setColorAt(0, Shade(color, 1.1));
-        fill.setColorAt(0.6, color);
-        fill.setColorAt(1, Shade(color, 0.8));
+        const QLinearGradient fill =
+            Linear(from, from + d * length, {{0, Shade(color, 1.1)}, {0.6, color}, {1, Shade(color, 0.8)}});
         painter.setPen(QPen(shaft ? edge : WithAlpha(edge, 80), plumage.edgeWidth * reach, Qt::SolidLine, Qt::RoundCap,
                             Qt::RoundJoin));
         painter.setBrush(fill);
@@ -674,9 +657,7 @@ void DrawLovebirdInFlight(QPainter& painter, const Plumage& plumage, const QRect
         feather.quadTo(tip + axis * 0.04, tip - n * 1.2);
         feather.quadTo(base + axis * 0.6 - n * 3.6, base - n * 3);
         feather.closeSubpath();
-        QLinearGradient fill(base, tip);
-        fill.setColorAt(0, plumage.tail);
-        fill.setColorAt(1, plumage.tailTip);
+        const QLinearGradient fill = Linear(base, tip, {{0, plumage.tail}, {1, plumage.tailTip}});
         painter.setPen(QPen(WithAlpha(Shade(plumage.tailTip, 0.7), 150), 0.35));
         painter.setBrush(fill);
         painter.drawPath(feather);
@@ -692,10 +673,8 @@ void DrawLovebirdInFlight(QPainter& painter, const Plumage& plumage, const QRect
     QPainterPath head;
     head.addEllipse(QPointF(28, 45), 11, 10.5);
     const QPainterPath silhouette = Union(body, head);
-    QLinearGradient shade(QPointF(50, 40), QPointF(50, 62));
-    shade.setColorAt(0, Shade(plumage.body, 0.82));
-    shade.setColorAt(0.55, plumage.body);
-    shade.setColorAt(1, plumage.breast);
+    const QLinearGradient shade = Linear(QPointF(50, 40), QPointF(50, 62),
+                                         {{0, Shade(plumage.body, 0.82)}, {0.55, plumage.body}, {1, plumage.breast}});
     painter.setPen(Qt::NoPen);
     painter.fillPath(silhouette, shade);
     painter.save();

@@ -7,6 +7,7 @@
 
 #include "birds/genes.h"
 #include "birds/varieties.h"
+#include "kit/backgrounds.h"
 #include "kit/decor.h"
 #include "kit/lettering.h"
 #include "kit/paint_util.h"

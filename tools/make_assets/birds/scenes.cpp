@@ -5,6 +5,7 @@
 #include <QRadialGradient>
 #include <QtMath>
 
+#include "kit/backgrounds.h"
 #include "kit/paint_util.h"
 
 namespace assets {
@@ -28,11 +29,8 @@ void DrawFinger(QPainter& painter, QPointF base, QPointF tip, double width, doub
                    tip - n * width * 0.4 - d * width * 0.3);
     finger.quadTo(mid - n * width * 0.48, base - n * width / 2);
     finger.closeSubpath();
-    QLinearGradient skin(base + n * width / 2, base - n * width / 2);
-    skin.setColorAt(0, kSkinShadow);
-    skin.setColorAt(0.35, kSkin);
-    skin.setColorAt(0.6, kSkinLight);
-    skin.setColorAt(1, kSkinShadow);
+    const QLinearGradient skin = Linear(base + n * width / 2, base - n * width / 2,
+                                        {{0, kSkinShadow}, {0.35, kSkin}, {0.6, kSkinLight}, {1, kSkinShadow}});
     painter.setPen(QPen(Shade(kSkinShadow, 0.8), 1.2));
     painter.setBrush(skin);
     painter.drawPath(finger);
@@ -48,9 +46,8 @@ void DrawFinger(QPainter& painter, QPointF base, QPointF tip, double width, doub
     QTransform place;
     place.translate(nailCentre.x(), nailCentre.y());
     place.rotate(qRadiansToDegrees(std::atan2(d.y(), d.x())));
-    QLinearGradient nailFill(nailCentre - n * width * 0.3, nailCentre + n * width * 0.3);
-    nailFill.setColorAt(0, Hex("#f7dcd2"));
-    nailFill.setColorAt(1, Hex("#e7b3a6"));
+    const QLinearGradient nailFill =
+        Linear(nailCentre - n * width * 0.3, nailCentre + n * width * 0.3, {{0, Hex("#f7dcd2")}, {1, Hex("#e7b3a6")}});
     painter.setPen(QPen(WithAlpha(kSkinShadow, 160), 0.8));
     painter.setBrush(nailFill);
     painter.drawPath(place.map(nail));
@@ -86,21 +83,15 @@ void DrawChickInHand(QPainter& painter, const QRectF& rect) {
     Rng rng(0xC41C);
 
     // A warm room, out of focus.
-    QLinearGradient room(QPointF(0, 0), QPointF(436, 336));
-    room.setColorAt(0, Hex("#d7c2a4"));
-    room.setColorAt(0.55, Hex("#a98465"));
-    room.setColorAt(1, Hex("#5f4433"));
+    const QLinearGradient room =
+        Linear(QPointF(0, 0), QPointF(436, 336), {{0, Hex("#d7c2a4")}, {0.55, Hex("#a98465")}, {1, Hex("#5f4433")}});
     painter.fillRect(QRectF(0, 0, 436, 336), room);
-    for (int i = 0; i < 9; ++i) {
-        const QPointF at(rng.range(0, 436), rng.range(0, 200));
-        const double r = rng.range(20, 60);
-        QRadialGradient bokeh(at, r);
-        bokeh.setColorAt(0, QColor(255, 245, 220, 45));
-        bokeh.setColorAt(1, QColor(255, 245, 220, 0));
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(bokeh);
-        painter.drawEllipse(at, r, r);
-    }
+    DrawBokeh(painter, QRectF(0, 0, 436, 200), rng,
+              {.count = 9,
+               .minRadius = 20,
+               .maxRadius = 60,
+               .tint = Always(QColor(255, 245, 220)),
+               .falloff = {{0, 45}, {1, 0}}});
 
     // Fingers behind the chick, from the palm up to the upper left.
     DrawFinger(painter, QPointF(104, 300), QPointF(72, 176), 42, -7);
@@ -115,10 +106,7 @@ void DrawChickInHand(QPainter& painter, const QRectF& rect) {
     palm.cubicTo(280, 250, 360, 265, 400, 300);
     palm.lineTo(420, 336);
     palm.closeSubpath();
-    QRadialGradient palmFill(QPointF(230, 300), 200);
-    palmFill.setColorAt(0, kSkinLight);
-    palmFill.setColorAt(0.6, kSkin);
-    palmFill.setColorAt(1, kSkinShadow);
+    const QRadialGradient palmFill = Radial(QPointF(230, 300), 200, {{0, kSkinLight}, {0.6, kSkin}, {1, kSkinShadow}});
     painter.setPen(QPen(Shade(kSkinShadow, 0.85), 1.2));
     painter.setBrush(palmFill);
     painter.drawPath(palm);
@@ -129,9 +117,8 @@ void DrawChickInHand(QPainter& painter, const QRectF& rect) {
     line1.quadTo(200, 285, 300, 300);
     painter.drawPath(line1);
 
-    QRadialGradient shadow(QPointF(250, 278), 110);
-    shadow.setColorAt(0, QColor(90, 50, 30, 120));
-    shadow.setColorAt(1, QColor(90, 50, 30, 0));
+    const QRadialGradient shadow =
+        Radial(QPointF(250, 278), 110, {{0, QColor(90, 50, 30, 120)}, {1, QColor(90, 50, 30, 0)}});
     painter.setPen(Qt::NoPen);
     painter.setBrush(shadow);
     painter.drawEllipse(QPointF(250, 278), 120, 40);
@@ -143,26 +130,22 @@ void DrawChickInHand(QPainter& painter, const QRectF& rect) {
     QPainterPath head;
     head.addEllipse(headCentre, 56, 52);
     const QPainterPath chick = body.united(head);
-    QRadialGradient down(QPointF(205, 150), 150);
-    down.setColorAt(0, Hex("#fff9ea"));
-    down.setColorAt(0.55, Hex("#f3e6cf"));
-    down.setColorAt(1, Hex("#cdb69a"));
+    const QRadialGradient down =
+        Radial(QPointF(205, 150), 150, {{0, Hex("#fff9ea")}, {0.55, Hex("#f3e6cf")}, {1, Hex("#cdb69a")}});
     painter.setPen(Qt::NoPen);
     painter.setBrush(down);
     painter.drawPath(chick);
     // Pink skin showing through on the belly and the crop.
-    QRadialGradient skin(QPointF(215, 225), 55);
-    skin.setColorAt(0, QColor(240, 170, 160, 120));
-    skin.setColorAt(1, QColor(240, 170, 160, 0));
+    const QRadialGradient skin =
+        Radial(QPointF(215, 225), 55, {{0, QColor(240, 170, 160, 120)}, {1, QColor(240, 170, 160, 0)}});
     painter.setBrush(skin);
     painter.drawPath(chick);
     painter.setBrush(Qt::NoBrush);
     DrawDown(painter, chick, bodyCentre, 92, 76, rng, Hex("#fffdf6"), Hex("#c9b79c"), 1600);
     DrawDown(painter, chick, headCentre, 58, 54, rng, Hex("#fffdf6"), Hex("#d2c2a8"), 600);
     // The first coloured feathers breaking through on forehead and cheek.
-    QRadialGradient blush(QPointF(150, 122), 34);
-    blush.setColorAt(0, QColor(245, 160, 90, 120));
-    blush.setColorAt(1, QColor(245, 160, 90, 0));
+    const QRadialGradient blush =
+        Radial(QPointF(150, 122), 34, {{0, QColor(245, 160, 90, 120)}, {1, QColor(245, 160, 90, 0)}});
     painter.setPen(Qt::NoPen);
     painter.setBrush(blush);
     painter.drawPath(chick);
@@ -172,9 +155,8 @@ void DrawChickInHand(QPainter& painter, const QRectF& rect) {
     wing.moveTo(255, 158);
     wing.cubicTo(298, 150, 330, 188, 334, 246);
     wing.cubicTo(306, 250, 268, 222, 255, 158);
-    QLinearGradient wingFill(QPointF(255, 158), QPointF(334, 246));
-    wingFill.setColorAt(0, Hex("#f1e7cf"));
-    wingFill.setColorAt(1, Hex("#dcd0b4"));
+    const QLinearGradient wingFill =
+        Linear(QPointF(255, 158), QPointF(334, 246), {{0, Hex("#f1e7cf")}, {1, Hex("#dcd0b4")}});
     painter.setPen(QPen(Hex("#c7b792"), 1));
     painter.setBrush(wingFill);
     painter.drawPath(wing);
@@ -203,9 +185,8 @@ void DrawChickInHand(QPainter& painter, const QRectF& rect) {
     lower.cubicTo(124, 142, 114, 150, 116, 160);
     lower.cubicTo(122, 170, 138, 168, 148, 158);
     lower.closeSubpath();
-    QLinearGradient beak(QPointF(100, 105), QPointF(140, 165));
-    beak.setColorAt(0, Hex("#fbd9b6"));
-    beak.setColorAt(1, Hex("#e8a57e"));
+    const QLinearGradient beak =
+        Linear(QPointF(100, 105), QPointF(140, 165), {{0, Hex("#fbd9b6")}, {1, Hex("#e8a57e")}});
     painter.setPen(QPen(Hex("#c98a66"), 1.2));
     painter.setBrush(Hex("#eeb58f"));
     painter.drawPath(lower);
@@ -231,9 +212,8 @@ void DrawChickInHand(QPainter& painter, const QRectF& rect) {
     // The thumb curls up over the chick's side, in front of it.
     DrawFinger(painter, QPointF(385, 320), QPointF(330, 215), 52, -14);
     // Soft light from the window at the upper left.
-    QRadialGradient light(QPointF(60, 30), 380);
-    light.setColorAt(0, QColor(255, 250, 235, 40));
-    light.setColorAt(1, QColor(0, 0, 0, 50));
+    const QRadialGradient light =
+        Radial(QPointF(60, 30), 380, {{0, QColor(255, 250, 235, 40)}, {1, QColor(0, 0, 0, 50)}});
     painter.fillRect(QRectF(0, 0, 436, 336), light);
     painter.restore();
 }

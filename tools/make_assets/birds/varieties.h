@@ -17,9 +17,7 @@ QList<int> RowsShowing(const QString& control);  // rows whose picture is contro
 
 // A variety's portrait: the bird on a perch before a soft background, posed a little differently per row.
 void DrawVarietyPortrait(QPainter& painter, QSize size, int row);
-
-// A soft studio background; light when the bird is dark and the other way round.
-void DrawSoftBackground(QPainter& painter, const QRectF& rect, std::uint64_t seed, bool lightBird);
+// A bird so pale that it wants a deep background (kit/backgrounds.h).
 bool IsLightBird(const Plumage& plumage);
 
 }  // namespace assets

@@ -2,7 +2,6 @@
 
 #include <QLinearGradient>
 #include <QPainterPath>
-#include <QRadialGradient>
 #include <QtMath>
 
 #include "kit/paint_util.h"
@@ -12,20 +11,17 @@ namespace assets {
 void DrawButtonFace(QPainter& painter, const QRectF& rect, const QColor& base, double radius) {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, true);
-    QLinearGradient face(rect.topLeft(), rect.bottomLeft());
-    face.setColorAt(0, Shade(base, 1.35));
-    face.setColorAt(0.48, Shade(base, 1.05));
-    face.setColorAt(0.52, base);
-    face.setColorAt(1, Shade(base, 0.68));
+    const QLinearGradient face =
+        Linear(rect.topLeft(), rect.bottomLeft(),
+               {{0, Shade(base, 1.35)}, {0.48, Shade(base, 1.05)}, {0.52, base}, {1, Shade(base, 0.68)}});
     painter.setPen(QPen(Shade(base, 0.45), std::max(1.0, rect.height() / 28)));
     painter.setBrush(face);
     painter.drawRoundedRect(rect.adjusted(0.5, 0.5, -0.5, -0.5), radius, radius);
     // Gloss on the upper half and a light inner rim.
     const QRectF gloss =
         rect.adjusted(rect.height() * 0.1, rect.height() * 0.07, -rect.height() * 0.1, -rect.height() * 0.5);
-    QLinearGradient shine(gloss.topLeft(), gloss.bottomLeft());
-    shine.setColorAt(0, QColor(255, 255, 255, 110));
-    shine.setColorAt(1, QColor(255, 255, 255, 12));
+    const QLinearGradient shine =
+        Linear(gloss.topLeft(), gloss.bottomLeft(), {{0, QColor(255, 255, 255, 110)}, {1, QColor(255, 255, 255, 12)}});
     painter.setPen(Qt::NoPen);
     painter.setBrush(shine);
     painter.drawRoundedRect(gloss, radius * 0.7, radius * 0.7);
@@ -48,9 +44,8 @@ void DrawDocumentIcon(QPainter& painter, const QRectF& r) {
     page.lineTo(sheet.bottomRight());
     page.lineTo(sheet.bottomLeft());
     page.closeSubpath();
-    QLinearGradient paper(sheet.topLeft(), sheet.bottomRight());
-    paper.setColorAt(0, QColor(255, 255, 255));
-    paper.setColorAt(1, QColor(214, 218, 228));
+    const QLinearGradient paper =
+        Linear(sheet.topLeft(), sheet.bottomRight(), {{0, QColor(255, 255, 255)}, {1, QColor(214, 218, 228)}});
     painter.setPen(QPen(QColor(70, 70, 90), std::max(1.0, w / 16)));
     painter.setBrush(paper);
     painter.drawPath(page);
@@ -83,9 +78,8 @@ void DrawPageIcon(QPainter& painter, const QRectF& r) {
         leaf.cubicTo(mid + side * w * 0.38, book.bottom() - h * 0.1, mid + side * w * 0.2, book.bottom() - h * 0.15,
                      mid, book.bottom());
         leaf.closeSubpath();
-        QLinearGradient paper(QPointF(mid, 0), QPointF(mid + side * w / 2, 0));
-        paper.setColorAt(0, QColor(220, 212, 190));
-        paper.setColorAt(1, QColor(255, 252, 240));
+        const QLinearGradient paper = Linear(QPointF(mid, 0), QPointF(mid + side * w / 2, 0),
+                                             {{0, QColor(220, 212, 190)}, {1, QColor(255, 252, 240)}});
         painter.setBrush(paper);
         painter.drawPath(leaf);
     }
@@ -254,12 +248,12 @@ void DrawOrnamentFrame(QPainter& painter, const QRectF& rect, const QColor& colo
 }
 
 QBrush GoldBrush(const QRectF& rect) {
-    QLinearGradient gold(rect.topLeft(), rect.bottomLeft());
-    gold.setColorAt(0, Hex("#fff3b0"));
-    gold.setColorAt(0.35, Hex("#f2c54b"));
-    gold.setColorAt(0.6, Hex("#c98f1c"));
-    gold.setColorAt(0.8, Hex("#f0c24a"));
-    gold.setColorAt(1, Hex("#a86d10"));
+    const QLinearGradient gold = Linear(rect.topLeft(), rect.bottomLeft(),
+                                        {{0, Hex("#fff3b0")},
+                                         {0.35, Hex("#f2c54b")},
+                                         {0.6, Hex("#c98f1c")},
+                                         {0.8, Hex("#f0c24a")},
+                                         {1, Hex("#a86d10")}});
     return gold;
 }
 
@@ -288,10 +282,8 @@ void DrawRibbon(QPainter& painter, const QRectF& r, const QColor& base) {
     shape.lineTo(band.bottomRight());
     shape.quadTo(QPointF(band.center().x(), band.bottom() - drop * 0.6), band.bottomLeft());
     shape.closeSubpath();
-    QLinearGradient fill(band.topLeft(), band.bottomLeft());
-    fill.setColorAt(0, Shade(base, 1.3));
-    fill.setColorAt(0.5, base);
-    fill.setColorAt(1, Shade(base, 0.7));
+    const QLinearGradient fill =
+        Linear(band.topLeft(), band.bottomLeft(), {{0, Shade(base, 1.3)}, {0.5, base}, {1, Shade(base, 0.7)}});
     painter.setPen(QPen(Hex("#f2c54b"), std::max(1.0, r.height() / 30)));
     painter.setBrush(fill);
     painter.drawPath(shape);

@@ -49,6 +49,32 @@ QColor Desaturate(const QColor& color, double amount) {
 
 QColor Hex(const char* rgb) { return QColor(QString::fromLatin1(rgb)); }
 
+namespace {
+
+template <typename Gradient>
+Gradient WithStops(Gradient gradient, const QGradientStops& stops) {
+    for (const QGradientStop& stop : stops) gradient.setColorAt(stop.first, stop.second);
+    return gradient;
+}
+
+}  // namespace
+
+QLinearGradient Linear(QPointF from, QPointF to, const QGradientStops& stops) {
+    return WithStops(QLinearGradient(from, to), stops);
+}
+
+QRadialGradient Radial(QPointF centre, double radius, const QGradientStops& stops) {
+    return WithStops(QRadialGradient(centre, radius), stops);
+}
+
+void FillDown(QPainter& painter, const QRectF& rect, const QGradientStops& stops) {
+    painter.fillRect(rect, Linear(rect.topLeft(), rect.bottomLeft(), stops));
+}
+
+void FillAcross(QPainter& painter, const QRectF& rect, const QGradientStops& stops) {
+    painter.fillRect(rect, Linear(rect.topLeft(), rect.topRight(), stops));
+}
+
 QPainterPath SmoothClosed(const QList<QPointF>& points) {
     QPainterPath path;
     const qsizetype n = points.size();

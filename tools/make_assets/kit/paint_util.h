@@ -1,9 +1,15 @@
 #pragma once
-// Small drawing helpers shared by every painter: a fixed-seed random source and colour arithmetic.
+// Small drawing helpers shared by every painter: a fixed-seed random source, colour arithmetic and
+// gradients.
 
 #include <QColor>
+#include <QGradient>
+#include <QLinearGradient>
+#include <QPainter>
 #include <QPainterPath>
 #include <QPointF>
+#include <QRadialGradient>
+#include <QRectF>
 #include <QString>
 #include <cstdint>
 
@@ -34,6 +40,13 @@ QColor WithAlpha(const QColor& color, int alpha);
 QColor Shade(const QColor& color, double factor);       // < 1 darker, > 1 lighter (in HSV value)
 QColor Desaturate(const QColor& color, double amount);  // 0..1
 QColor Hex(const char* rgb);                            // "#RRGGBB"
+
+// Gradients from their stops, lowest first: Linear(a, b, {{0, Hex("#0a1a5c")}, {1, Hex("#000022")}}).
+QLinearGradient Linear(QPointF from, QPointF to, const QGradientStops& stops);
+QRadialGradient Radial(QPointF centre, double radius, const QGradientStops& stops);
+// rect filled with a gradient running down it from its top, or across it from its left.
+void FillDown(QPainter& painter, const QRectF& rect, const QGradientStops& stops);
+void FillAcross(QPainter& painter, const QRectF& rect, const QGradientStops& stops);
 
 // A closed, smooth, irregular blob around centre (for pied patches, clouds, foliage).
 QPainterPath Blob(QPointF centre, double radius, double irregularity, Rng& rng, int lobes = 9);

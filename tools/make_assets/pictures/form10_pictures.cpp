@@ -31,9 +31,8 @@ void Diagram(QPainter& p, const PictureJob& job) {
 // Arabic lettering on a dark ground, with the birds the pages lead to perched under it.
 void TitleCard(QPainter& p, const PictureJob& job) {
     const QRectF r = Whole(job);
-    QRadialGradient ground(QPointF(r.width() * 0.5, r.height() * 0.3), r.width() * 0.75);
-    ground.setColorAt(0, Hex("#12403c"));
-    ground.setColorAt(1, Hex("#030d0c"));
+    const QRadialGradient ground = Radial(QPointF(r.width() * 0.5, r.height() * 0.3), r.width() * 0.75,
+                                          {{0, Hex("#12403c")}, {1, Hex("#030d0c")}});
     p.fillRect(r, ground);
     DrawOrnamentFrame(p, r.adjusted(10, 10, -10, -10), Hex("#c9a94a"), 1.5);
 
@@ -91,9 +90,9 @@ void EggArrow(QPainter& p, const PictureJob& job) {
     p.drawLine(QPointF(r.width() * 0.1, y), QPointF(r.width() * 0.5, y));
     p.drawLine(QPointF(r.width() * 0.38, y - r.height() * 0.14), QPointF(r.width() * 0.5, y));
     p.drawLine(QPointF(r.width() * 0.38, y + r.height() * 0.14), QPointF(r.width() * 0.5, y));
-    QLinearGradient shell(QPointF(r.width() * 0.6, r.height() * 0.2), QPointF(r.width() * 0.9, r.height() * 0.85));
-    shell.setColorAt(0, Hex("#ffffff"));
-    shell.setColorAt(1, Hex("#d9d4c6"));
+    const QLinearGradient shell =
+        Linear(QPointF(r.width() * 0.6, r.height() * 0.2), QPointF(r.width() * 0.9, r.height() * 0.85),
+               {{0, Hex("#ffffff")}, {1, Hex("#d9d4c6")}});
     p.setPen(QPen(Hex("#8a8578"), r.height() * 0.02));
     p.setBrush(shell);
     p.drawEllipse(QRectF(r.width() * 0.58, r.height() * 0.14, r.width() * 0.34, r.height() * 0.72));

@@ -7,6 +7,7 @@
 
 #include "birds/genes.h"
 #include "birds/varieties.h"
+#include "kit/backgrounds.h"
 #include "kit/decor.h"
 #include "kit/lettering.h"
 #include "kit/paint_util.h"
@@ -34,10 +35,7 @@ enum class Setting { Branch, Nest };
 
 void DrawNestBox(QPainter& p, const QRectF& r, Rng& rng) {
     // The inside of a wooden box: planks behind, a soft light from the entrance above.
-    QLinearGradient wall(r.topLeft(), r.bottomLeft());
-    wall.setColorAt(0, Hex("#8a6a48"));
-    wall.setColorAt(1, Hex("#4a3522"));
-    p.fillRect(r, wall);
+    FillDown(p, r, {{0, Hex("#8a6a48")}, {1, Hex("#4a3522")}});
     p.setPen(QPen(QColor(40, 26, 14, 120), std::max(1.0, r.width() / 120)));
     const int planks = 3 + rng.below(2);
     for (int i = 1; i < planks; ++i) {
@@ -49,17 +47,15 @@ void DrawNestBox(QPainter& p, const QRectF& r, Rng& rng) {
         p.setPen(QPen(QColor(60, 40, 20, 50), rng.range(0.4, 1.0)));
         p.drawLine(QPointF(x, y), QPointF(x + rng.range(-1.5, 1.5), y + r.height() * rng.range(0.05, 0.2)));
     }
-    QRadialGradient light(QPointF(r.left() + r.width() * rng.range(0.3, 0.7), r.top()), r.height() * 0.9);
-    light.setColorAt(0, QColor(255, 236, 200, 110));
-    light.setColorAt(1, QColor(255, 236, 200, 0));
+    const QRadialGradient light = Radial(QPointF(r.left() + r.width() * rng.range(0.3, 0.7), r.top()), r.height() * 0.9,
+                                         {{0, QColor(255, 236, 200, 110)}, {1, QColor(255, 236, 200, 0)}});
     p.fillRect(r, light);
 }
 
 void DrawNestLitter(QPainter& p, const QRectF& r, double floorY, Rng& rng) {
     // Wood shavings and a few stalks under and around the chick's feet.
-    QLinearGradient floor(QPointF(0, floorY), QPointF(0, r.bottom()));
-    floor.setColorAt(0, Hex("#c9a86e"));
-    floor.setColorAt(1, Hex("#8c6c3c"));
+    const QLinearGradient floor =
+        Linear(QPointF(0, floorY), QPointF(0, r.bottom()), {{0, Hex("#c9a86e")}, {1, Hex("#8c6c3c")}});
     p.setPen(Qt::NoPen);
     p.setBrush(floor);
     QPainterPath ground;
@@ -122,27 +118,22 @@ void ChickPhotograph(QPainter& p, const PictureJob& job, int k) {
         const double floorY = r.center().y() + (80.5 - view.center().y()) * fit;
         DrawNestLitter(p, r, floorY, rng);
     }
-    QRadialGradient vignette(r.center(), std::hypot(r.width(), r.height()) * 0.6);
-    vignette.setColorAt(0.6, QColor(0, 0, 0, 0));
-    vignette.setColorAt(1, QColor(0, 0, 0, 70));
-    p.fillRect(r, vignette);
+    DrawVignette(p, r, 70);
 }
 
 // Brushed metal: grey bands across the panel and a soft sheen from the top.
 void MetalPanel(QPainter& p, const PictureJob& job) {
     const QRectF r = Whole(job);
-    QLinearGradient across(r.topLeft(), r.topRight());
-    across.setColorAt(0, Hex("#6c7075"));
-    across.setColorAt(0.18, Hex("#c9ccd0"));
-    across.setColorAt(0.32, Hex("#8d9196"));
-    across.setColorAt(0.55, Hex("#e4e6e8"));
-    across.setColorAt(0.78, Hex("#9a9ea3"));
-    across.setColorAt(1, Hex("#5d6166"));
-    p.fillRect(r, across);
-    QLinearGradient sheen(r.topLeft(), r.bottomRight());
-    sheen.setColorAt(0, QColor(255, 255, 255, 70));
-    sheen.setColorAt(0.45, QColor(255, 255, 255, 0));
-    sheen.setColorAt(1, QColor(0, 0, 0, 60));
+    FillAcross(p, r,
+               {{0, Hex("#6c7075")},
+                {0.18, Hex("#c9ccd0")},
+                {0.32, Hex("#8d9196")},
+                {0.55, Hex("#e4e6e8")},
+                {0.78, Hex("#9a9ea3")},
+                {1, Hex("#5d6166")}});
+    const QLinearGradient sheen =
+        Linear(r.topLeft(), r.bottomRight(),
+               {{0, QColor(255, 255, 255, 70)}, {0.45, QColor(255, 255, 255, 0)}, {1, QColor(0, 0, 0, 60)}});
     p.fillRect(r, sheen);
     Rng rng(35);
     for (int i = 0; i < 60; ++i) {
@@ -154,25 +145,13 @@ void MetalPanel(QPainter& p, const PictureJob& job) {
 
 void GreyBar(QPainter& p, const PictureJob& job) {
     const QRectF r = Whole(job);
-    QLinearGradient down(r.topLeft(), r.bottomLeft());
-    down.setColorAt(0, Hex("#e6e7e9"));
-    down.setColorAt(0.5, Hex("#8e9195"));
-    down.setColorAt(1, Hex("#3a3c3f"));
-    p.fillRect(r, down);
-    QLinearGradient across(r.topLeft(), r.topRight());
-    across.setColorAt(0, QColor(0, 0, 0, 70));
-    across.setColorAt(0.4, QColor(255, 255, 255, 50));
-    across.setColorAt(1, QColor(0, 0, 0, 70));
-    p.fillRect(r, across);
+    FillDown(p, r, {{0, Hex("#e6e7e9")}, {0.5, Hex("#8e9195")}, {1, Hex("#3a3c3f")}});
+    FillAcross(p, r, {{0, QColor(0, 0, 0, 70)}, {0.4, QColor(255, 255, 255, 50)}, {1, QColor(0, 0, 0, 70)}});
 }
 
 void DarkBand(QPainter& p, const PictureJob& job) {
     const QRectF r = Whole(job);
-    QLinearGradient down(r.topLeft(), r.bottomLeft());
-    down.setColorAt(0, Hex("#2b2d31"));
-    down.setColorAt(0.5, Hex("#141518"));
-    down.setColorAt(1, Hex("#050506"));
-    p.fillRect(r, down);
+    FillDown(p, r, {{0, Hex("#2b2d31")}, {0.5, Hex("#141518")}, {1, Hex("#050506")}});
     p.setPen(QPen(QColor(255, 255, 255, 45), 1));
     p.drawLine(QPointF(0, 1.5), QPointF(r.width(), 1.5));
     p.setPen(QPen(QColor(0, 0, 0, 160), 1));
@@ -184,11 +163,9 @@ void Title(QPainter& p, const PictureJob& job) {
     // Transparent round the letters: the dark band behind shows through.
     const QString title = QStringLiteral("فـروخ طيـور الفيشـر بالصـور والرمـوز");
     const QRectF box = r.adjusted(30, 2, -30, -4);
-    QLinearGradient fill(QPointF(0, box.top()), QPointF(0, box.bottom()));
-    fill.setColorAt(0, Hex("#fff6c8"));
-    fill.setColorAt(0.45, Hex("#f3c447"));
-    fill.setColorAt(0.55, Hex("#d8961c"));
-    fill.setColorAt(1, Hex("#8a5a10"));
+    const QLinearGradient fill =
+        Linear(QPointF(0, box.top()), QPointF(0, box.bottom()),
+               {{0, Hex("#fff6c8")}, {0.45, Hex("#f3c447")}, {0.55, Hex("#d8961c")}, {1, Hex("#8a5a10")}});
     DrawTextLine(p, title, ArabicFont(r.height() * 0.66, true), box, Qt::AlignCenter,
                  {.fill = QBrush(fill),
                   .outline = Hex("#3a2406"),
@@ -217,18 +194,15 @@ void Arrow(QPainter& p, const PictureJob& job, const QColor& base, bool pointsRi
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(0, 0, 0, 110));
     p.drawPath(arrow.translated(2, 2));
-    QLinearGradient face(QPointF(0, r.top()), QPointF(0, r.bottom()));
-    face.setColorAt(0, Shade(base, 1.6));
-    face.setColorAt(0.45, Shade(base, 1.1));
-    face.setColorAt(0.55, base);
-    face.setColorAt(1, Shade(base, 0.55));
+    const QLinearGradient face =
+        Linear(QPointF(0, r.top()), QPointF(0, r.bottom()),
+               {{0, Shade(base, 1.6)}, {0.45, Shade(base, 1.1)}, {0.55, base}, {1, Shade(base, 0.55)}});
     p.setPen(QPen(Shade(base, 0.4), 1.4, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
     p.setBrush(face);
     p.drawPath(arrow);
     // Gloss on the upper half.
-    QLinearGradient shine(QPointF(0, r.top()), QPointF(0, r.center().y()));
-    shine.setColorAt(0, QColor(255, 255, 255, 120));
-    shine.setColorAt(1, QColor(255, 255, 255, 10));
+    const QLinearGradient shine = Linear(QPointF(0, r.top()), QPointF(0, r.center().y()),
+                                         {{0, QColor(255, 255, 255, 120)}, {1, QColor(255, 255, 255, 10)}});
     p.setPen(Qt::NoPen);
     p.setBrush(shine);
     QPainterPath upperHalf;
@@ -261,17 +235,14 @@ void StopDisc(QPainter& p, const PictureJob& job) {
     const double d = std::min(job.size.width(), job.size.height()) - 2.0;
     const QRectF r(Whole(job).center() - QPointF(d / 2, d / 2), QSizeF(d, d));
     p.setRenderHint(QPainter::Antialiasing, true);
-    QRadialGradient disc(r.center() - QPointF(r.width() * 0.15, r.height() * 0.2),
-                         std::max(r.width(), r.height()) * 0.6);
-    disc.setColorAt(0, Hex("#ff8a7a"));
-    disc.setColorAt(0.35, Hex("#e52b1e"));
-    disc.setColorAt(1, Hex("#7c0d08"));
+    const QRadialGradient disc =
+        Radial(r.center() - QPointF(r.width() * 0.15, r.height() * 0.2), std::max(r.width(), r.height()) * 0.6,
+               {{0, Hex("#ff8a7a")}, {0.35, Hex("#e52b1e")}, {1, Hex("#7c0d08")}});
     p.setPen(QPen(Hex("#4a0604"), 1));
     p.setBrush(disc);
     p.drawEllipse(r);
-    QRadialGradient shine(r.center() - QPointF(0, r.height() * 0.22), r.width() * 0.32);
-    shine.setColorAt(0, QColor(255, 255, 255, 150));
-    shine.setColorAt(1, QColor(255, 255, 255, 0));
+    const QRadialGradient shine = Radial(r.center() - QPointF(0, r.height() * 0.22), r.width() * 0.32,
+                                         {{0, QColor(255, 255, 255, 150)}, {1, QColor(255, 255, 255, 0)}});
     p.setPen(Qt::NoPen);
     p.setBrush(shine);
     p.drawEllipse(QRectF(r.left() + r.width() * 0.2, r.top() + r.height() * 0.06, r.width() * 0.6, r.height() * 0.42));

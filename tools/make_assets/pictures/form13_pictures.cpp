@@ -1,6 +1,5 @@
 // The pictures of the genotype dictionary: its title banner and its lovebird.
 
-#include <QLinearGradient>
 #include <QRadialGradient>
 
 #include "birds/varieties.h"
@@ -29,9 +28,8 @@ void TitleBanner(QPainter& p, const PictureJob& job) {
 
 void Lovebird(QPainter& p, const PictureJob& job) {
     const QRectF r = Whole(job);
-    QRadialGradient ground(QPointF(r.width() * 0.45, r.height() * 0.35), r.height() * 0.8);
-    ground.setColorAt(0, Hex("#3f5a4a"));
-    ground.setColorAt(1, Hex("#0a120e"));
+    const QRadialGradient ground = Radial(QPointF(r.width() * 0.45, r.height() * 0.35), r.height() * 0.8,
+                                          {{0, Hex("#3f5a4a")}, {1, Hex("#0a120e")}});
     p.fillRect(r, ground);
     BirdPose pose;
     pose.tilt = -2;

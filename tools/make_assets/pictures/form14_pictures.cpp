@@ -9,6 +9,7 @@
 #include "birds/scenes.h"
 #include "birds/varieties.h"
 #include "catalogue/catalogue.h"
+#include "kit/backgrounds.h"
 #include "kit/decor.h"
 #include "kit/lettering.h"
 #include "kit/paint_util.h"
@@ -28,10 +29,8 @@ const QColor kGold = Hex("#d9b25a");
 // Wood with its grain along the long side of rect (or across it when vertical).
 void Wood(QPainter& p, const QRectF& r, const QColor& base, bool vertical, std::uint64_t seed) {
     Rng rng(seed);
-    QLinearGradient across(r.topLeft(), vertical ? r.topRight() : r.bottomLeft());
-    across.setColorAt(0, Shade(base, 1.2));
-    across.setColorAt(0.45, base);
-    across.setColorAt(1, Shade(base, 0.7));
+    const QLinearGradient across = Linear(r.topLeft(), vertical ? r.topRight() : r.bottomLeft(),
+                                          {{0, Shade(base, 1.2)}, {0.45, base}, {1, Shade(base, 0.7)}});
     p.fillRect(r, across);
     p.save();
     p.setRenderHint(QPainter::Antialiasing, true);
@@ -143,13 +142,12 @@ void SmallPiece(QPainter& p, const PictureJob& job) {
     // Mid-brown, so that the credit line in light orange reads over it.
     const QRectF r = Whole(job);
     const QColor wood = Hex("#7a4c2a");
-    QLinearGradient profile(r.topLeft(), r.bottomLeft());
-    profile.setColorAt(0, Shade(wood, 0.55));
-    profile.setColorAt(0.15, Shade(wood, 1.1));
-    profile.setColorAt(0.45, Shade(wood, 0.8));
-    profile.setColorAt(0.72, Shade(wood, 0.75));
-    profile.setColorAt(1, Shade(wood, 0.45));
-    p.fillRect(r, profile);
+    FillDown(p, r,
+             {{0, Shade(wood, 0.55)},
+              {0.15, Shade(wood, 1.1)},
+              {0.45, Shade(wood, 0.8)},
+              {0.72, Shade(wood, 0.75)},
+              {1, Shade(wood, 0.45)}});
     Rng rng(0x5A11);
     p.setRenderHint(QPainter::Antialiasing, true);
     for (int i = 0; i < 30; ++i) {
@@ -169,10 +167,9 @@ void LongPiece(QPainter& p, const PictureJob& job) {
     const int flutes = 4;
     for (int k = 0; k < flutes; ++k) {
         const double x = r.width() * (k + 0.5) / flutes;
-        QLinearGradient flute(QPointF(x - 4, 0), QPointF(x + 4, 0));
-        flute.setColorAt(0, QColor(0, 0, 0, 70));
-        flute.setColorAt(0.5, QColor(0, 0, 0, 10));
-        flute.setColorAt(1, QColor(255, 240, 210, 70));
+        const QLinearGradient flute =
+            Linear(QPointF(x - 4, 0), QPointF(x + 4, 0),
+                   {{0, QColor(0, 0, 0, 70)}, {0.5, QColor(0, 0, 0, 10)}, {1, QColor(255, 240, 210, 70)}});
         p.fillRect(QRectF(x - 4, 6, 8, r.height() - 12), flute);
     }
     Bevel(p, r, 2);
@@ -194,11 +191,7 @@ void ButtonFace(QPainter& p, const PictureJob& job, std::uint64_t seed) {
     const QRectF r = Whole(job);
     Wood(p, r, Shade(kLightWood, 0.82), false, seed);
     p.setRenderHint(QPainter::Antialiasing, true);
-    QLinearGradient gloss(r.topLeft(), r.bottomLeft());
-    gloss.setColorAt(0, QColor(255, 255, 255, 60));
-    gloss.setColorAt(0.5, QColor(255, 255, 255, 0));
-    gloss.setColorAt(1, QColor(0, 0, 0, 70));
-    p.fillRect(r, gloss);
+    FillDown(p, r, {{0, QColor(255, 255, 255, 60)}, {0.5, QColor(255, 255, 255, 0)}, {1, QColor(0, 0, 0, 70)}});
     Bevel(p, r, 3);
 }
 
@@ -213,17 +206,15 @@ void Rosette(QPainter& p, QPointF centre, double radius, int petals) {
         petal.moveTo(0, 0);
         petal.cubicTo(radius * 0.35, -radius * 0.3, radius * 0.8, -radius * 0.25, radius, 0);
         petal.cubicTo(radius * 0.8, radius * 0.25, radius * 0.35, radius * 0.3, 0, 0);
-        QLinearGradient g(QPointF(0, -radius * 0.3), QPointF(0, radius * 0.3));
-        g.setColorAt(0, Shade(kGold, 1.25));
-        g.setColorAt(1, Shade(kGold, 0.6));
+        const QLinearGradient g = Linear(QPointF(0, -radius * 0.3), QPointF(0, radius * 0.3),
+                                         {{0, Shade(kGold, 1.25)}, {1, Shade(kGold, 0.6)}});
         p.setPen(QPen(Shade(kGold, 0.45), std::max(0.5, radius * 0.04)));
         p.setBrush(g);
         p.drawPath(petal);
         p.restore();
     }
-    QRadialGradient boss(centre - QPointF(radius * 0.08, radius * 0.08), radius * 0.3);
-    boss.setColorAt(0, QColor(255, 240, 190));
-    boss.setColorAt(1, Shade(kGold, 0.55));
+    const QRadialGradient boss = Radial(centre - QPointF(radius * 0.08, radius * 0.08), radius * 0.3,
+                                        {{0, QColor(255, 240, 190)}, {1, Shade(kGold, 0.55)}});
     p.setPen(Qt::NoPen);
     p.setBrush(boss);
     p.drawEllipse(centre, radius * 0.25, radius * 0.25);
@@ -336,13 +327,6 @@ void Background(QPainter& p, const QRectF& r, Rng& rng, const Plumage& lead) {
             DrawSoftBackground(p, r, rng.next(), IsLightBird(lead));
             break;
     }
-}
-
-void Vignette(QPainter& p, const QRectF& r, int alpha) {
-    QRadialGradient vignette(r.center(), std::hypot(r.width(), r.height()) * 0.6);
-    vignette.setColorAt(0.55, QColor(0, 0, 0, 0));
-    vignette.setColorAt(1, QColor(0, 0, 0, alpha));
-    p.fillRect(r, vignette);
 }
 
 // A perched bird of height size whose feet stand at feet (pixels).
@@ -562,7 +546,7 @@ void Photograph(QPainter& p, QSize size, int index, int number) {
             DrawChickInHand(p, r);
             break;
     }
-    Vignette(p, r, 70);
+    DrawVignette(p, r, 70, 0.55);
 }
 
 QList<int> StoreNumbers() {

@@ -15,27 +15,17 @@ namespace {
 
 void DarkBlueGradient(QPainter& p, const PictureJob& job) {
     const QRectF r = Whole(job);
-    QLinearGradient ground(r.topLeft(), r.bottomLeft());
-    ground.setColorAt(0, Hex("#000a3a"));
-    ground.setColorAt(1, Hex("#00031a"));
-    p.fillRect(r, ground);
+    FillDown(p, r, {{0, Hex("#000a3a")}, {1, Hex("#00031a")}});
 }
 
 void BlueBand(QPainter& p, const PictureJob& job) {
     const QRectF r = Whole(job);
-    QLinearGradient band(r.topLeft(), r.bottomLeft());
-    band.setColorAt(0, Hex("#00103f"));
-    band.setColorAt(0.5, Hex("#1c4aa8"));
-    band.setColorAt(1, Hex("#00103f"));
-    p.fillRect(r, band);
+    FillDown(p, r, {{0, Hex("#00103f")}, {0.5, Hex("#1c4aa8")}, {1, Hex("#00103f")}});
 }
 
 void BlueBar(QPainter& p, const PictureJob& job) {
     const QRectF r = Whole(job);
-    QLinearGradient bar(r.topLeft(), r.bottomLeft());
-    bar.setColorAt(0, Hex("#2a62d0"));
-    bar.setColorAt(1, Hex("#0a2a78"));
-    p.fillRect(r, bar);
+    FillDown(p, r, {{0, Hex("#2a62d0")}, {1, Hex("#0a2a78")}});
 }
 // A wild green Fischer's lovebird with its orange head, on a perch.
 void AboutPhotograph(QPainter& p, const PictureJob& job) {
@@ -44,10 +34,8 @@ void AboutPhotograph(QPainter& p, const PictureJob& job) {
 
 void AboutPage(QPainter& p, const PictureJob& job) {
     const QRectF r = Whole(job);
-    QLinearGradient ground(r.topLeft(), r.bottomRight());
-    ground.setColorAt(0, Hex("#0b3a8c"));
-    ground.setColorAt(0.6, Hex("#082c6e"));
-    ground.setColorAt(1, Hex("#041a4a"));
+    const QLinearGradient ground =
+        Linear(r.topLeft(), r.bottomRight(), {{0, Hex("#0b3a8c")}, {0.6, Hex("#082c6e")}, {1, Hex("#041a4a")}});
     p.fillRect(r, ground);
     // The photograph and its frame lie over the top left corner: the heading keeps to the right of it.
     const QRectF heading(110, 10, r.width() - 130, 56);

@@ -1,11 +1,9 @@
 // The help window's cover: Fischer's lovebirds of several varieties on two branches in daylight, under
 // the program's title lettering. The help pages' own pictures are screenshots (make_screenshots).
 
-#include <QLinearGradient>
-#include <QRadialGradient>
-
 #include "birds/scenes.h"
 #include "birds/varieties.h"
+#include "kit/backgrounds.h"
 #include "kit/decor.h"
 #include "kit/lettering.h"
 #include "kit/paint_util.h"
@@ -15,41 +13,16 @@ namespace assets {
 
 namespace {
 
-void DaylightGround(QPainter& p, const QRectF& r, std::uint64_t seed) {
-    QLinearGradient sky(r.topLeft(), r.bottomLeft());
-    sky.setColorAt(0, Hex("#1d4f7a"));
-    sky.setColorAt(0.30, Hex("#5f9cc4"));
-    sky.setColorAt(0.62, Hex("#a9c98e"));
-    sky.setColorAt(1, Hex("#2f5a2a"));
-    p.fillRect(r, sky);
-    // Out-of-focus leaves behind the birds.
-    Rng rng(seed);
-    p.setPen(Qt::NoPen);
-    for (int i = 0; i < 22; ++i) {
-        const QPointF at(r.left() + r.width() * rng.uniform(), r.top() + r.height() * rng.range(0.30, 1.0));
-        const double radius = r.width() * rng.range(0.04, 0.12);
-        QRadialGradient leaf(at, radius);
-        const QColor tint = rng.uniform() < 0.6 ? QColor(70, 130, 50) : QColor(200, 225, 150);
-        leaf.setColorAt(0, WithAlpha(tint, 70));
-        leaf.setColorAt(1, WithAlpha(tint, 0));
-        p.setBrush(leaf);
-        p.drawEllipse(at, radius, radius);
-    }
-}
-
 void HelpCover(QPainter& p, const PictureJob& job) {
     const QRectF r(QPointF(0, 0), job.size);
     const double sx = r.width() / 520.0, sy = r.height() / 604.0;
     p.save();
     p.scale(sx, sy);
-    DaylightGround(p, QRectF(0, 0, 520, 604), 0x1616);
+    DrawDaylightBackground(p, QRectF(0, 0, 520, 604), 0x1616);
 
     // The title on a dark band at the top.
     const QRectF band(0, 0, 520, 150);
-    QLinearGradient shade(band.topLeft(), band.bottomLeft());
-    shade.setColorAt(0, QColor(6, 19, 58, 235));
-    shade.setColorAt(1, QColor(6, 19, 58, 0));
-    p.fillRect(band, shade);
+    FillDown(p, band, {{0, QColor(6, 19, 58, 235)}, {1, QColor(6, 19, 58, 0)}});
     const QRectF name(20, 8, 480, 84);
     DrawTextLine(p, QStringLiteral("ريشلان 2010"), ArabicFont(80, true), name, Qt::AlignCenter,
                  {.fill = GoldBrush(name.adjusted(0, 14, 0, -6)),

@@ -67,10 +67,8 @@ void RanksPicture(QPainter& p, const PictureJob& job) {
                              barHeight);
             // From the broad green of the kingdom to the warm orange of the species.
             const QColor base = Mix(Hex("#2f7d3a"), Hex("#e0662c"), double(i) / (count - 1));
-            QLinearGradient fill(bar.topLeft(), bar.bottomLeft());
-            fill.setColorAt(0, Shade(base, 1.3));
-            fill.setColorAt(0.5, base);
-            fill.setColorAt(1, Shade(base, 0.6));
+            const QLinearGradient fill =
+                Linear(bar.topLeft(), bar.bottomLeft(), {{0, Shade(base, 1.3)}, {0.5, base}, {1, Shade(base, 0.6)}});
             q.setPen(QPen(Shade(base, 1.5), 1));
             q.setBrush(fill);
             q.drawRoundedRect(bar, barHeight * 0.22, barHeight * 0.22);

@@ -44,10 +44,7 @@ void HeadAndMask(QPainter& p, const PictureJob& job, const HeadPicture& picture)
     Plumage plumage = PlumageFor(genes);
     ApplyHeadPattern(plumage, picture.head, genes.blue());
     InShownProportions(p, job, forms::FormId::Form18, [&](QPainter& q, const QRectF& r) {
-        QLinearGradient ground(r.topLeft(), r.bottomLeft());
-        ground.setColorAt(0, Hex(picture.top));
-        ground.setColorAt(1, Hex(picture.bottom));
-        q.fillRect(r, ground);
+        FillDown(q, r, {{0, Hex(picture.top)}, {1, Hex(picture.bottom)}});
         Rng rng(0x4EADull + StableHash(job.control));
         const bool band = picture.bandFrom < 1;
         // With a caption below, the head stands in the upper part of the picture.

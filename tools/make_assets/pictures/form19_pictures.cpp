@@ -11,6 +11,7 @@
 #include "birds/varieties.h"
 #include "catalogue/catalogue.h"
 #include "catalogue/dictionary.h"
+#include "kit/backgrounds.h"
 #include "kit/decor.h"
 #include "kit/lettering.h"
 #include "kit/paint_util.h"
@@ -94,9 +95,7 @@ void KnownVarietiesTable(QPainter& p, const PictureJob& job) {
     p.fillRect(QRectF(0, 0, 528, 516), Hex("#f4f1e8"));
 
     // Heading.
-    QLinearGradient band(QPointF(0, 0), QPointF(0, 40));
-    band.setColorAt(0, Hex("#123b6e"));
-    band.setColorAt(1, Hex("#0a2447"));
+    const QLinearGradient band = Linear(QPointF(0, 0), QPointF(0, 40), {{0, Hex("#123b6e")}, {1, Hex("#0a2447")}});
     p.fillRect(QRectF(0, 0, 528, 40), band);
     DrawArabicLine(p, QStringLiteral("رموز بعض اصناف طيور الفيشر"), 24, QRectF(40, 1, 448, 38), Qt::AlignCenter,
                    Qt::white, true);

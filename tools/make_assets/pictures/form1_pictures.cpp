@@ -7,6 +7,7 @@
 #include "birds/scenes.h"
 #include "birds/varieties.h"
 #include "catalogue/catalogue.h"
+#include "kit/backgrounds.h"
 #include "kit/decor.h"
 #include "kit/lettering.h"
 #include "kit/paint_util.h"
@@ -22,14 +23,9 @@ const QColor kLinkRed = Hex("#7a0606");
 
 void Banner(QPainter& p, const PictureJob& job) {
     const QRectF r = Whole(job);
-    QLinearGradient ground(r.topLeft(), r.topRight());
-    ground.setColorAt(0, Hex("#000038"));
-    ground.setColorAt(0.55, Hex("#0b2466"));
-    ground.setColorAt(1, Hex("#000040"));
-    p.fillRect(r, ground);
-    QRadialGradient glow(QPointF(r.width() * 0.7, r.height() * 0.35), r.width() * 0.35);
-    glow.setColorAt(0, QColor(90, 140, 255, 70));
-    glow.setColorAt(1, QColor(90, 140, 255, 0));
+    FillAcross(p, r, {{0, Hex("#000038")}, {0.55, Hex("#0b2466")}, {1, Hex("#000040")}});
+    const QRadialGradient glow = Radial(QPointF(r.width() * 0.7, r.height() * 0.35), r.width() * 0.35,
+                                        {{0, QColor(90, 140, 255, 70)}, {1, QColor(90, 140, 255, 0)}});
     p.fillRect(r, glow);
     // Fine diagonal lines, like a printed banner's screen.
     p.setPen(QPen(QColor(255, 255, 255, 10), 1));
@@ -73,9 +69,8 @@ void Banner(QPainter& p, const PictureJob& job) {
 // The parent displays' pictures before a choice: a framed card naming the side.
 void DesignCard(QPainter& p, const PictureJob& job, bool hen) {
     const QRectF r = Whole(job);
-    QRadialGradient ground(r.center(), r.width() * 0.7);
-    ground.setColorAt(0, Hex(hen ? "#96141a" : "#173a94"));
-    ground.setColorAt(1, Hex(hen ? "#3a0306" : "#040f3a"));
+    const QRadialGradient ground = Radial(
+        r.center(), r.width() * 0.7, {{0, Hex(hen ? "#96141a" : "#173a94")}, {1, Hex(hen ? "#3a0306" : "#040f3a")}});
     p.fillRect(r, ground);
     const QColor gold = Hex("#e9bd4c");
     DrawOrnamentFrame(p, r.adjusted(10, 10, -10, -10), gold, 2);
@@ -95,9 +90,7 @@ void DesignCard(QPainter& p, const PictureJob& job, bool hen) {
 
 void YellowCross(QPainter& p, const PictureJob& job) {
     const QRectF r = Whole(job);
-    QRadialGradient ground(r.center(), r.width() * 0.75);
-    ground.setColorAt(0, Hex("#0c2a8a"));
-    ground.setColorAt(1, Hex("#000a40"));
+    const QRadialGradient ground = Radial(r.center(), r.width() * 0.75, {{0, Hex("#0c2a8a")}, {1, Hex("#000a40")}});
     p.fillRect(r, ground);
     const double arm = std::min(r.width(), r.height()) * 0.36, thick = arm * 0.42;
     QPainterPath cross;
@@ -112,10 +105,8 @@ void YellowCross(QPainter& p, const PictureJob& job) {
     p.setPen(QPen(QColor(0, 0, 0, 120), 3));
     p.setBrush(Qt::NoBrush);
     p.drawPath(cross.translated(1.5, 1.5));
-    QLinearGradient yellow(r.topLeft(), r.bottomRight());
-    yellow.setColorAt(0, Hex("#fff9a8"));
-    yellow.setColorAt(0.5, Hex("#ffe21a"));
-    yellow.setColorAt(1, Hex("#d79c00"));
+    const QLinearGradient yellow =
+        Linear(r.topLeft(), r.bottomRight(), {{0, Hex("#fff9a8")}, {0.5, Hex("#ffe21a")}, {1, Hex("#d79c00")}});
     p.setPen(QPen(Hex("#7a5200"), 1.2));
     p.setBrush(yellow);
     p.drawPath(cross);
@@ -147,10 +138,7 @@ void SideWords(QPainter& p, const PictureJob& job) {
 
 void PlusNote(QPainter& p, const PictureJob& job) {
     const QRectF r = Whole(job);
-    QLinearGradient ground(r.topLeft(), r.bottomLeft());
-    ground.setColorAt(0, Hex("#0a0a5c"));
-    ground.setColorAt(1, Hex("#000040"));
-    p.fillRect(r, ground);
+    FillDown(p, r, {{0, Hex("#0a0a5c")}, {1, Hex("#000040")}});
     p.setPen(QPen(Hex("#c99a2e"), 1));
     p.drawLine(QPointF(0, 0.5), QPointF(r.width(), 0.5));
     const QStringList lines = {

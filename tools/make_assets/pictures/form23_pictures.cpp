@@ -20,10 +20,7 @@ namespace {
 
 void SupportPage(QPainter& p, const PictureJob& job) {
     const QRectF r = Whole(job);
-    QLinearGradient ground(r.topLeft(), r.bottomLeft());
-    ground.setColorAt(0, Hex("#3a3a3a"));
-    ground.setColorAt(1, Hex("#1c1c1c"));
-    p.fillRect(r, ground);
+    FillDown(p, r, {{0, Hex("#3a3a3a")}, {1, Hex("#1c1c1c")}});
 
     // The framed photograph: a pair and their friends on one branch.
     const QRectF frame(20, 14, r.width() - 40, 206);
@@ -31,9 +28,8 @@ void SupportPage(QPainter& p, const PictureJob& job) {
     const QRectF photo = frame.adjusted(8, 8, -8, -8);
     p.save();
     p.setClipRect(photo);
-    QRadialGradient leaves(photo.center() + QPointF(-60, -30), photo.width() * 0.7);
-    leaves.setColorAt(0, Hex("#a9c98a"));
-    leaves.setColorAt(1, Hex("#31522a"));
+    const QRadialGradient leaves =
+        Radial(photo.center() + QPointF(-60, -30), photo.width() * 0.7, {{0, Hex("#a9c98a")}, {1, Hex("#31522a")}});
     p.fillRect(photo, leaves);
     DrawBirdsOnBranch(p, photo,
                       {{PlumageForCodes({"bl+", "bl+", "", ""}), 0.16, true, -2},

@@ -6,6 +6,7 @@
 
 #include "birds/scenes.h"
 #include "birds/varieties.h"
+#include "kit/backgrounds.h"
 #include "kit/decor.h"
 #include "kit/lettering.h"
 #include "kit/paint_util.h"
@@ -15,33 +16,13 @@ namespace assets {
 
 namespace {
 
-void NightGround(QPainter& p, const QRectF& r, std::uint64_t seed) {
-    QLinearGradient ground(r.topLeft(), r.bottomLeft());
-    ground.setColorAt(0, Hex("#06133a"));
-    ground.setColorAt(0.45, Hex("#134572"));
-    ground.setColorAt(1, Hex("#050f2e"));
-    p.fillRect(r, ground);
-    Rng rng(seed);
-    p.setPen(Qt::NoPen);
-    for (int i = 0; i < 14; ++i) {
-        const QPointF at(r.left() + r.width() * rng.uniform(), r.top() + r.height() * rng.range(0.1, 0.55));
-        const double radius = r.width() * rng.range(0.03, 0.09);
-        QRadialGradient bokeh(at, radius);
-        const QColor tint = rng.uniform() < 0.5 ? QColor(140, 200, 255) : QColor(150, 220, 140);
-        bokeh.setColorAt(0, WithAlpha(tint, 45));
-        bokeh.setColorAt(1, WithAlpha(tint, 0));
-        p.setBrush(bokeh);
-        p.drawEllipse(at, radius, radius);
-    }
-}
-
 void TitlePicture(QPainter& p, const PictureJob& job) {
     const QRectF r = Whole(job);
     const double sx = r.width() / 509.0, sy = r.height() / 501.0;
     p.save();
     p.scale(sx, sy);
     const QRectF base(0, 0, 509, 501);
-    NightGround(p, base, 0x717E);
+    DrawNightBackground(p, base, 0x717E);
 
     // Title in English.
     const QRectF english(10, 6, 489, 52);
@@ -99,17 +80,15 @@ void TitlePicture(QPainter& p, const PictureJob& job) {
 void FramedPhotograph(QPainter& p, const PictureJob& job) {
     // The white mount fills the picture; the photograph sits inside it.
     const QRectF r = Whole(job);
-    QLinearGradient mount(r.topLeft(), r.bottomRight());
-    mount.setColorAt(0, QColor(255, 255, 255));
-    mount.setColorAt(1, QColor(222, 224, 228));
+    const QLinearGradient mount =
+        Linear(r.topLeft(), r.bottomRight(), {{0, QColor(255, 255, 255)}, {1, QColor(222, 224, 228)}});
     p.fillRect(r, mount);
     const double border = r.height() * 0.07;
     const QRectF photo = r.adjusted(border, border, -border, -border);
     p.save();
     p.setClipRect(photo);
-    QRadialGradient ground(photo.center() + QPointF(-photo.width() * 0.2, -photo.height() * 0.2), photo.width());
-    ground.setColorAt(0, Hex("#9fbf7a"));
-    ground.setColorAt(1, Hex("#2e4d24"));
+    const QRadialGradient ground = Radial(photo.center() + QPointF(-photo.width() * 0.2, -photo.height() * 0.2),
+                                          photo.width(), {{0, Hex("#9fbf7a")}, {1, Hex("#2e4d24")}});
     p.fillRect(photo, ground);
     BirdPose pose;
     pose.perch = false;
@@ -130,10 +109,7 @@ void FramedPhotograph(QPainter& p, const PictureJob& job) {
 
 void BottomStrip(QPainter& p, const PictureJob& job) {
     const QRectF r = Whole(job);
-    QLinearGradient strip(r.topLeft(), r.bottomLeft());
-    strip.setColorAt(0, Hex("#1a1a3c"));
-    strip.setColorAt(1, Hex("#05051a"));
-    p.fillRect(r, strip);
+    FillDown(p, r, {{0, Hex("#1a1a3c")}, {1, Hex("#05051a")}});
     p.setPen(QPen(Hex("#c99a2e"), 1));
     p.drawLine(QPointF(0, 0.5), QPointF(r.width(), 0.5));
     // A small flag at the left end: red, white and black with a golden eagle.
@@ -155,11 +131,7 @@ void BottomStrip(QPainter& p, const PictureJob& job) {
 
 void BlueStrip(QPainter& p, const PictureJob& job) {
     const QRectF r = Whole(job);
-    QLinearGradient strip(r.topLeft(), r.bottomLeft());
-    strip.setColorAt(0, Hex("#10207a"));
-    strip.setColorAt(0.5, Hex("#00104e"));
-    strip.setColorAt(1, Hex("#000838"));
-    p.fillRect(r, strip);
+    FillDown(p, r, {{0, Hex("#10207a")}, {0.5, Hex("#00104e")}, {1, Hex("#000838")}});
 }
 
 void BlueBlock(QPainter& p, const PictureJob& job) { p.fillRect(Whole(job), Hex("#000046")); }

@@ -3,12 +3,12 @@
 
 #include <QLinearGradient>
 #include <QPainterPathStroker>
-#include <QRadialGradient>
 #include <array>
 #include <string_view>
 
 #include "birds/scenes.h"
 #include "birds/varieties.h"
+#include "kit/backgrounds.h"
 #include "kit/lettering.h"
 #include "kit/paint_util.h"
 #include "picture_set.h"
@@ -59,122 +59,19 @@ constexpr Codes kMottleGreen = {"mlt bl+", "mlt bl+", "", ""};
 
 enum class Ground { Studio, Foliage, Sky, Wall, Dusk };
 
-void FoliageGround(QPainter& p, const QRectF& r, Rng& rng) {
-    QLinearGradient base(r.topLeft(), r.bottomLeft());
-    base.setColorAt(0, Hex("#55703a"));
-    base.setColorAt(0.6, Hex("#2f4a25"));
-    base.setColorAt(1, Hex("#1b2c17"));
-    p.fillRect(r, base);
-    p.setPen(Qt::NoPen);
-    // Out-of-focus leaves of several greens, lighter where the sun comes through.
-    for (int i = 0; i < 26; ++i) {
-        const QPointF at(r.left() + r.width() * rng.uniform(), r.top() + r.height() * rng.range(0, 0.85));
-        const double radius = r.width() * rng.range(0.04, 0.12);
-        QRadialGradient leaf(at, radius);
-        const QColor tint = Mix(Hex("#3d6b2c"), Hex("#a8c46a"), rng.uniform());
-        leaf.setColorAt(0, WithAlpha(tint, 150));
-        leaf.setColorAt(1, WithAlpha(tint, 0));
-        p.setBrush(leaf);
-        p.drawPath(Blob(at, radius, 0.35, rng));
-    }
-    for (int i = 0; i < 6; ++i) {
-        const QPointF at(r.left() + r.width() * rng.uniform(), r.top() + r.height() * rng.range(0, 0.5));
-        const double radius = r.width() * rng.range(0.02, 0.05);
-        QRadialGradient sun(at, radius);
-        sun.setColorAt(0, QColor(255, 250, 210, 120));
-        sun.setColorAt(1, QColor(255, 250, 210, 0));
-        p.setBrush(sun);
-        p.drawEllipse(at, radius, radius);
-    }
-}
-
-void SkyGround(QPainter& p, const QRectF& r, Rng& rng) {
-    QLinearGradient sky(r.topLeft(), r.bottomLeft());
-    sky.setColorAt(0, Hex("#7fa9d6"));
-    sky.setColorAt(0.7, Hex("#c8dcef"));
-    sky.setColorAt(1, Hex("#e6ecef"));
-    p.fillRect(r, sky);
-    p.setPen(Qt::NoPen);
-    for (int i = 0; i < 5; ++i) {
-        const QPointF at(r.left() + r.width() * rng.uniform(), r.top() + r.height() * rng.range(0.05, 0.45));
-        for (int puff = 0; puff < 5; ++puff) {
-            const QPointF c = at + QPointF(rng.range(-40, 40), rng.range(-10, 10));
-            const double radius = rng.range(16, 32);
-            QRadialGradient cloud(c, radius);
-            cloud.setColorAt(0, QColor(255, 255, 255, 110));
-            cloud.setColorAt(1, QColor(255, 255, 255, 0));
-            p.setBrush(cloud);
-            p.drawEllipse(c, radius * 1.6, radius);
-        }
-    }
-}
-
-void WallGround(QPainter& p, const QRectF& r, Rng& rng) {
-    // Planks of an aviary wall, warm and softly lit from the left.
-    const double plank = r.width() / 6;
-    for (int i = 0; i < 7; ++i) {
-        const QColor wood = Mix(Hex("#9a6b43"), Hex("#c79a6a"), rng.uniform());
-        p.fillRect(QRectF(r.left() + i * plank, r.top(), plank, r.height()), wood);
-        p.setPen(QPen(QColor(60, 35, 20, 110), 1.5));
-        p.drawLine(QPointF(r.left() + i * plank, r.top()), QPointF(r.left() + i * plank, r.bottom()));
-        p.setPen(QPen(QColor(80, 50, 25, 40), 1));
-        for (int grain = 0; grain < 5; ++grain) {
-            const double x = r.left() + i * plank + plank * rng.range(0.1, 0.9);
-            p.drawLine(QPointF(x, r.top()), QPointF(x + rng.range(-6, 6), r.bottom()));
-        }
-    }
-    QRadialGradient light(QPointF(r.left() + r.width() * 0.3, r.top() + r.height() * 0.3), r.width());
-    light.setColorAt(0, QColor(255, 240, 210, 60));
-    light.setColorAt(1, QColor(0, 0, 0, 120));
-    p.fillRect(r, light);
-}
-
-void DuskGround(QPainter& p, const QRectF& r, Rng& rng) {
-    QLinearGradient glow(r.topLeft(), r.bottomLeft());
-    glow.setColorAt(0, Hex("#2d3b66"));
-    glow.setColorAt(0.55, Hex("#b07a5a"));
-    glow.setColorAt(1, Hex("#e9b77a"));
-    p.fillRect(r, glow);
-    p.setPen(Qt::NoPen);
-    for (int i = 0; i < 8; ++i) {
-        const QPointF at(r.left() + r.width() * rng.uniform(), r.top() + r.height() * rng.range(0.2, 0.8));
-        const double radius = r.width() * rng.range(0.03, 0.07);
-        QRadialGradient bokeh(at, radius);
-        bokeh.setColorAt(0, QColor(255, 220, 170, 70));
-        bokeh.setColorAt(1, QColor(255, 220, 170, 0));
-        p.setBrush(bokeh);
-        p.drawEllipse(at, radius, radius);
-    }
-}
-
 void DrawGround(QPainter& p, const QRectF& r, Ground ground, std::uint64_t seed, bool lightBirds) {
-    Rng rng(seed);
-    p.save();
     switch (ground) {
         case Ground::Studio:
-            DrawSoftBackground(p, r, rng.next(), lightBirds);
-            break;
+            return DrawSoftBackground(p, r, Rng(seed).next(), lightBirds);
         case Ground::Foliage:
-            FoliageGround(p, r, rng);
-            break;
+            return DrawSunlitLeavesBackground(p, r, seed);
         case Ground::Sky:
-            SkyGround(p, r, rng);
-            break;
+            return DrawCloudySkyBackground(p, r, seed);
         case Ground::Wall:
-            WallGround(p, r, rng);
-            break;
+            return DrawPlankWallBackground(p, r, seed);
         case Ground::Dusk:
-            DuskGround(p, r, rng);
-            break;
+            return DrawDuskBackground(p, r, seed);
     }
-    p.restore();
-}
-
-void Vignette(QPainter& p, const QRectF& r) {
-    QRadialGradient vignette(r.center(), std::hypot(r.width(), r.height()) * 0.6);
-    vignette.setColorAt(0.6, QColor(0, 0, 0, 0));
-    vignette.setColorAt(1, QColor(0, 0, 0, 70));
-    p.fillRect(r, vignette);
 }
 
 // --- scenes --------------------------------------------------------------------------------------
@@ -216,7 +113,7 @@ Painter PortraitPhoto(Portrait scene) {
             view = QRectF(50 - h * aspect / 2, 96 - h, h * aspect, h);
         }
         DrawLovebird(p, plumage, r, pose, view);
-        Vignette(p, r);
+        DrawVignette(p, r, 70);
     };
 }
 
@@ -248,7 +145,7 @@ Painter GroupPhoto(Group scene) {
         }
         DrawGround(p, r, scene.ground, scene.seed, light);
         DrawBirdsOnBranch(p, r, birds, r.height() * scene.size, scene.branchY, scene.branchTilt, scene.seed);
-        Vignette(p, r);
+        DrawVignette(p, r, 70);
     };
 }
 
@@ -260,19 +157,16 @@ void ButtonFace(QPainter& p, const QRectF& r) {
     p.fillRect(r, kWindowBlue);
     const QRectF face = r.adjusted(1.5, 1.5, -1.5, -1.5);
     const double radius = r.height() * 0.16;
-    QLinearGradient fill(face.topLeft(), face.bottomLeft());
-    fill.setColorAt(0, Hex("#2346a8"));
-    fill.setColorAt(0.48, Hex("#0f2a80"));
-    fill.setColorAt(0.52, Hex("#0a2070"));
-    fill.setColorAt(1, Hex("#04124a"));
+    const QLinearGradient fill =
+        Linear(face.topLeft(), face.bottomLeft(),
+               {{0, Hex("#2346a8")}, {0.48, Hex("#0f2a80")}, {0.52, Hex("#0a2070")}, {1, Hex("#04124a")}});
     p.setRenderHint(QPainter::Antialiasing, true);
     p.setPen(QPen(Hex("#b9d4ff"), 2.4));
     p.setBrush(fill);
     p.drawRoundedRect(face, radius, radius);
     // A faint gloss over the upper half.
-    QLinearGradient gloss(face.topLeft(), QPointF(face.left(), face.center().y()));
-    gloss.setColorAt(0, QColor(255, 255, 255, 60));
-    gloss.setColorAt(1, QColor(255, 255, 255, 0));
+    const QLinearGradient gloss = Linear(face.topLeft(), QPointF(face.left(), face.center().y()),
+                                         {{0, QColor(255, 255, 255, 60)}, {1, QColor(255, 255, 255, 0)}});
     p.setPen(Qt::NoPen);
     p.setBrush(gloss);
     p.drawRoundedRect(face.adjusted(3, 3, -3, -face.height() / 2), radius * 0.7, radius * 0.7);
@@ -311,11 +205,9 @@ void TitleLettering(QPainter& p, const PictureJob& job) {
     stroker.setJoinStyle(Qt::RoundJoin);
     stroker.setCapStyle(Qt::RoundCap);
     const QPainterPath outline = stroker.createStroke(letters).united(letters).simplified();
-    QLinearGradient silver(words.topLeft(), words.bottomLeft());
-    silver.setColorAt(0, Hex("#ffffff"));
-    silver.setColorAt(0.45, Hex("#c9ccd3"));
-    silver.setColorAt(0.55, Hex("#8e939c"));
-    silver.setColorAt(1, Hex("#e4e6ea"));
+    const QLinearGradient silver =
+        Linear(words.topLeft(), words.bottomLeft(),
+               {{0, Hex("#ffffff")}, {0.45, Hex("#c9ccd3")}, {0.55, Hex("#8e939c")}, {1, Hex("#e4e6ea")}});
     p.setRenderHint(QPainter::Antialiasing, true);
     p.setPen(Qt::NoPen);
     p.setBrush(Hex("#ffe600"));

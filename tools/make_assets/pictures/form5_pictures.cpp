@@ -1,6 +1,5 @@
 // The pictures of the kinds of inheritance: its title and four ratio tables.
 
-#include <QLinearGradient>
 #include <array>
 
 #include "kit/decor.h"
@@ -36,10 +35,7 @@ const std::array<const char*, 3> kFactorNames = {"xx", "sf", "df"};
 const std::array<const char*, 3> kVisualNames = {"xx", "Xx", "XX"};
 
 void GreenGround(QPainter& p, const QRectF& r) {
-    QLinearGradient ground(r.topLeft(), r.bottomLeft());
-    ground.setColorAt(0, Hex("#1d7a2c"));
-    ground.setColorAt(1, Hex("#0b4a17"));
-    p.fillRect(r, ground);
+    FillDown(p, r, {{0, Hex("#1d7a2c")}, {1, Hex("#0b4a17")}});
     p.setPen(QPen(QColor(255, 255, 255, 70), 1));
     p.setBrush(Qt::NoBrush);
     p.drawRect(r.adjusted(0.5, 0.5, -0.5, -0.5));
@@ -110,11 +106,7 @@ void CoDominantTable(QPainter& p, const PictureJob& job) {
 
 void InheritanceTitle(QPainter& p, const PictureJob& job) {
     const QRectF r = Whole(job);
-    QLinearGradient ground(r.topLeft(), r.bottomLeft());
-    ground.setColorAt(0, Hex("#8a0a0a"));
-    ground.setColorAt(0.5, Hex("#5c0000"));
-    ground.setColorAt(1, Hex("#3a0000"));
-    p.fillRect(r, ground);
+    FillDown(p, r, {{0, Hex("#8a0a0a")}, {0.5, Hex("#5c0000")}, {1, Hex("#3a0000")}});
     p.setPen(QPen(Hex("#c99a2e"), 1));
     p.setBrush(Qt::NoBrush);
     p.drawRect(r.adjusted(2.5, 2.5, -2.5, -2.5));

@@ -14,11 +14,7 @@ namespace {
 
 void NotationBanner(QPainter& p, const PictureJob& job) {
     const QRectF r = Whole(job);
-    QLinearGradient ground(r.topLeft(), r.bottomLeft());
-    ground.setColorAt(0, Hex("#0a1a5c"));
-    ground.setColorAt(0.5, Hex("#000a3a"));
-    ground.setColorAt(1, Hex("#000022"));
-    p.fillRect(r, ground);
+    FillDown(p, r, {{0, Hex("#0a1a5c")}, {0.5, Hex("#000a3a")}, {1, Hex("#000022")}});
     p.setPen(QPen(QColor(214, 178, 84, 200), 1));
     p.drawLine(QPointF(3, 2.5), QPointF(r.width() - 3, 2.5));
     p.drawLine(QPointF(3, r.height() - 2.5), QPointF(r.width() - 3, r.height() - 2.5));
@@ -69,9 +65,7 @@ void MutationTable(QPainter& p, const PictureJob& job) {
     const double sx = r.width() / 656.0, sy = r.height() / 620.0;
     p.save();
     p.scale(sx, sy);
-    QLinearGradient ground(QPointF(0, 0), QPointF(0, 620));
-    ground.setColorAt(0, Hex("#000040"));
-    ground.setColorAt(1, Hex("#06104e"));
+    const QLinearGradient ground = Linear(QPointF(0, 0), QPointF(0, 620), {{0, Hex("#000040")}, {1, Hex("#06104e")}});
     p.fillRect(QRectF(0, 0, 656, 620), ground);
     p.fillRect(QRectF(0, 0, 656, 48), Hex("#400010"));
     p.setPen(QPen(Hex("#d6b254"), 1.5));

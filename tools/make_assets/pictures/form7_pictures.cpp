@@ -14,16 +14,13 @@ namespace {
 
 void DarkGreyGradient(QPainter& p, const PictureJob& job) {
     const QRectF r = Whole(job);
-    QLinearGradient ground(r.topLeft(), r.bottomRight());
-    ground.setColorAt(0, Hex("#5a5a5a"));
-    ground.setColorAt(1, Hex("#161616"));
+    const QLinearGradient ground = Linear(r.topLeft(), r.bottomRight(), {{0, Hex("#5a5a5a")}, {1, Hex("#161616")}});
     p.fillRect(r, ground);
 }
 
 void ThanksPanel(QPainter& p, const QRectF& box, const QString& title, const QString& text) {
-    QLinearGradient fill(box.topLeft(), box.bottomLeft());
-    fill.setColorAt(0, QColor(40, 40, 48, 235));
-    fill.setColorAt(1, QColor(18, 18, 24, 235));
+    const QLinearGradient fill =
+        Linear(box.topLeft(), box.bottomLeft(), {{0, QColor(40, 40, 48, 235)}, {1, QColor(18, 18, 24, 235)}});
     p.setPen(Qt::NoPen);
     p.setBrush(fill);
     p.drawRoundedRect(box, 6, 6);
@@ -36,9 +33,8 @@ void ThanksPanel(QPainter& p, const QRectF& box, const QString& title, const QSt
 
 void ThanksPage(QPainter& p, const PictureJob& job) {
     const QRectF r = Whole(job);
-    QRadialGradient ground(QPointF(r.width() * 0.5, r.height() * 0.2), r.width() * 0.8);
-    ground.setColorAt(0, Hex("#2f2f36"));
-    ground.setColorAt(1, Hex("#0c0c10"));
+    const QRadialGradient ground =
+        Radial(QPointF(r.width() * 0.5, r.height() * 0.2), r.width() * 0.8, {{0, Hex("#2f2f36")}, {1, Hex("#0c0c10")}});
     p.fillRect(r, ground);
     const QRectF heading(20, 8, r.width() - 40, 54);
     DrawTextLine(p, QStringLiteral("شكر خاص جدا"), ArabicFont(44, true), heading, Qt::AlignCenter,

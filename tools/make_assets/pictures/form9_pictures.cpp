@@ -1,8 +1,6 @@
 // The picture of the common and new names: the catalogue's varieties by the name breeders use and the
 // name the program writes.
 
-#include <QLinearGradient>
-
 #include "birds/varieties.h"
 #include "kit/decor.h"
 #include "kit/lettering.h"
@@ -54,10 +52,7 @@ void DrawArrowLeft(QPainter& p, QPointF from, QPointF to, const QColor& color) {
 
 void NamesPage(QPainter& p, const PictureJob& job) {
     const QRectF r = Whole(job);
-    QLinearGradient ground(r.topLeft(), r.bottomLeft());
-    ground.setColorAt(0, Hex("#262626"));
-    ground.setColorAt(1, Hex("#111111"));
-    p.fillRect(r, ground);
+    FillDown(p, r, {{0, Hex("#262626")}, {1, Hex("#111111")}});
 
     const QRectF heading(10, 6, r.width() - 20, 44);
     DrawTextLine(p, QStringLiteral("الاسماء الجديده لطيور الفيشر"), ArabicFont(34, true), heading, Qt::AlignCenter,
