@@ -428,6 +428,11 @@ void DrawPerch(QPainter& painter, QPointF from, QPointF to, double thickness, st
     painter.restore();
 }
 
+QRectF BirdView(const QRectF& target, double centreX, double top, double height) {
+    const double aspect = target.width() / target.height();
+    return QRectF(centreX - height * aspect / 2, top, height * aspect, height);
+}
+
 void DrawLovebird(QPainter& painter, const Plumage& given, const QRectF& target, const BirdPose& pose,
                   const QRectF& view) {
     const Plumage chickLook = pose.chick ? ChickLook(given) : Plumage{};

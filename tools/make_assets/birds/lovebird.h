@@ -69,6 +69,10 @@ inline const QRectF kHeadView(8, 4, 52, 44);
 void DrawLovebird(QPainter& painter, const Plumage& plumage, const QRectF& target, const BirdPose& pose,
                   const QRectF& view = kWholeBird);
 
+// The view that fills target's height with height bird units from top, centred on centreX and as wide
+// as target's proportions ask.
+QRectF BirdView(const QRectF& target, double centreX, double top, double height);
+
 // A lovebird in flight, side view, in the same 100 x 100 bird units: the body level across the middle,
 // the wings raised (wingUp) or beating down, the tail spread behind. Feet are tucked under the body.
 struct FlightPose {

@@ -62,8 +62,7 @@ void DrawBirdPhoto(QPainter& p, const QRectF& rect, const Plumage& plumage, std:
     pose.perchTilt = rng.range(-3, 3);
     pose.seed = rng.next();
     pose.mirror = facingRight;
-    const double aspect = rect.width() / rect.height();
-    DrawLovebird(p, plumage, rect, pose, QRectF(50 - 52 * aspect, -2, 104 * aspect, 104));
+    DrawLovebird(p, plumage, rect, pose, BirdView(rect, 50, -2, 104));
     p.restore();
 }
 

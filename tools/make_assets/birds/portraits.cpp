@@ -27,8 +27,7 @@ void DrawPerchedPhotograph(QPainter& p, const QRectF& r, const Plumage& plumage,
     BirdPose pose;
     pose.seed = seed;
     pose.mirror = seed % 2 == 1;
-    const double aspect = r.width() / r.height();
-    DrawLovebird(p, plumage, r, pose, QRectF(50 - 47 * aspect, 4, 94 * aspect, 94));
+    DrawLovebird(p, plumage, r, pose, BirdView(r, 50, 4, 94));
     p.restore();
 }
 
@@ -37,8 +36,7 @@ void DrawPerchedPortrait(QPainter& p, const QRectF& r, const Plumage& plumage, s
     DrawSoftBackground(p, r, rng.next(), IsLightBird(plumage));
     BirdPose pose = VariedPose(rng);
     pose.mirror = rng.uniform() < 0.3;
-    const double aspect = r.width() / r.height();
-    DrawLovebird(p, plumage, r, pose, QRectF(50 - 52 * aspect, -2, 104 * aspect, 104));
+    DrawLovebird(p, plumage, r, pose, BirdView(r, 50, -2, 104));
     DrawVignette(p, r, 60);
 }
 

@@ -43,10 +43,7 @@ void DrawVarietyPortrait(QPainter& painter, QSize size, int row) {
     pose.scale = rng.range(0.95, 1.02);
     pose.dx = rng.range(-3, 3);
     pose.seed = rng.next();
-    // The bird fills the height; the view is widened to the picture's proportions.
-    const double aspect = rect.width() / rect.height();
-    const QRectF view(50 - 52 * aspect, -2, 104 * aspect, 104);
-    DrawLovebird(painter, plumage, rect, pose, view);
+    DrawLovebird(painter, plumage, rect, pose, BirdView(rect, 50, -2, 104));
     DrawVignette(painter, rect, 60);
 }
 

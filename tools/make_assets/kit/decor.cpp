@@ -4,6 +4,7 @@
 #include <QPainterPath>
 #include <QtMath>
 
+#include "kit/lettering.h"
 #include "kit/paint_util.h"
 
 namespace assets {
@@ -288,6 +289,12 @@ void DrawRibbon(QPainter& painter, const QRectF& r, const QColor& base) {
     painter.setBrush(fill);
     painter.drawPath(shape);
     painter.restore();
+}
+
+void DrawLetteredRibbon(QPainter& painter, const QRectF& rect, const QString& words, double pixelSize, double inset) {
+    DrawRibbon(painter, rect, Hex("#a0161a"));
+    DrawTextLine(painter, words, ArabicFont(pixelSize, true), rect.adjusted(inset, 4, -inset, -4), Qt::AlignCenter,
+                 {.fill = GoldBrush(rect.adjusted(0, 10, 0, -10)), .shadow = QColor(0, 0, 0, 150)});
 }
 
 }  // namespace assets

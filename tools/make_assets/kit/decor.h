@@ -29,5 +29,8 @@ void DrawStar(QPainter& painter, QPointF centre, double radius, const QColor& co
 QBrush GoldBrush(const QRectF& rect);
 // A ribbon banner with folded ends across rect.
 void DrawRibbon(QPainter& painter, const QRectF& rect, const QColor& base);
+// The red ribbon at the foot of a title picture, words in bold gold Arabic of pixelSize along its band,
+// inset from its ends.
+void DrawLetteredRibbon(QPainter& painter, const QRectF& rect, const QString& words, double pixelSize, double inset);
 
 }  // namespace assets

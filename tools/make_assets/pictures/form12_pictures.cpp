@@ -108,9 +108,9 @@ void ChickPhotograph(QPainter& p, const PictureJob& job, int k) {
     pose.seed = rng.next();
     pose.perch = setting == Setting::Branch;
     // The bird fills the height; the view is widened to the picture's proportions.
-    const double aspect = r.width() / r.height();
+
     const double height = setting == Setting::Nest ? 92 : 98;
-    const QRectF view(49 - height / 2 * aspect, setting == Setting::Nest ? 2 : 0, height * aspect, height);
+    const QRectF view = BirdView(r, 49, setting == Setting::Nest ? 2 : 0, height);
     DrawLovebird(p, plumage, r, pose, view);
     if (setting == Setting::Nest) {
         // The litter rises around the feet: they are where bird unit y = 79 falls in the picture.

@@ -34,9 +34,7 @@ void Lovebird(QPainter& p, const PictureJob& job) {
     BirdPose pose;
     pose.tilt = -2;
     pose.seed = 13;
-    const double aspect = r.width() / r.height();
-    DrawLovebird(p, PlumageFor(DeriveGenes({"bl+", "bl+", "", ""})), r, pose,
-                 QRectF(48 - 52 * aspect, 0, 104 * aspect, 104));
+    DrawLovebird(p, PlumageFor(DeriveGenes({"bl+", "bl+", "", ""})), r, pose, BirdView(r, 48, 0, 104));
 }
 
 }  // namespace

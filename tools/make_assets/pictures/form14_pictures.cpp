@@ -401,9 +401,8 @@ void Photograph(QPainter& p, QSize size, int index, int number) {
             pose.mirror = rng.uniform() < 0.5;
             pose.headTilt = rng.range(-8, 8);
             pose.seed = rng.next();
-            const double aspect = w / h;
             const double viewH = rng.range(46, 60);
-            const QRectF view((pose.mirror ? 60 : 34) - viewH * aspect / 2, rng.range(2, 8), viewH * aspect, viewH);
+            const QRectF view = BirdView(r, pose.mirror ? 60 : 34, rng.range(2, 8), viewH);
             DrawLovebird(p, bird, r, pose, view);
             break;
         }
@@ -525,8 +524,7 @@ void Photograph(QPainter& p, QSize size, int index, int number) {
             BirdPose pose;
             pose.mirror = rng.uniform() < 0.5;
             pose.seed = rng.next();
-            const double aspect = w / h;
-            const QRectF view(50 - 55 * aspect, -4, 110 * aspect, 110);
+            const QRectF view = BirdView(r, 50, -4, 110);
             DrawLovebird(p, bird, r, pose, view);
             // A strip of leaf or bark carried in the beak, as the pair builds its nest.
             const QPointF beak = BirdPoint(r, view, QPointF(19, 33), pose.mirror);

@@ -52,10 +52,7 @@ void HelpCover(QPainter& p, const PictureJob& job) {
     DrawBirdsOnBranch(p, QRectF(0, 345, 520, 190), lower, 150, 0.80, -3, 0x1602);
 
     // The ribbon at the foot names what the window is.
-    const QRectF ribbon(60, 540, 400, 54);
-    DrawRibbon(p, ribbon, Hex("#a0161a"));
-    DrawTextLine(p, QStringLiteral("المساعده لفهم البرنامج"), ArabicFont(30, true), ribbon.adjusted(56, 4, -56, -4),
-                 Qt::AlignCenter, {.fill = GoldBrush(ribbon.adjusted(0, 10, 0, -10)), .shadow = QColor(0, 0, 0, 150)});
+    DrawLetteredRibbon(p, QRectF(60, 540, 400, 54), QStringLiteral("المساعده لفهم البرنامج"), 30, 56);
     p.restore();
 }
 

@@ -137,8 +137,7 @@ void KnownVarietiesTable(QPainter& p, const PictureJob& job) {
         pose.perch = false;
         pose.feet = false;
         pose.seed = 7 + std::uint64_t(known.row);
-        const double aspect = portrait.width() / portrait.height();
-        DrawLovebird(p, plumage, portrait, pose, QRectF(31 - 24 * aspect, 1, 48 * aspect, 48));
+        DrawLovebird(p, plumage, portrait, pose, BirdView(portrait, 31, 1, 48));
         p.restore();
 
         DrawArabicLine(p, Trimmed(variety->wording), 14, QRectF(commonX + 4, y, commonW - 8, rowHeight),

@@ -37,9 +37,7 @@ void Banner(QPainter& p, const PictureJob& job) {
     BirdPose pose;
     pose.tilt = -3;
     pose.seed = 77;
-    const double aspect = photo.width() / photo.height();
-    DrawLovebird(p, PlumageFor(DeriveGenes({"bl+", "bl+", "", ""})), photo, pose,
-                 QRectF(44 - 45 * aspect, 2, 90 * aspect, 90));
+    DrawLovebird(p, PlumageFor(DeriveGenes({"bl+", "bl+", "", ""})), photo, pose, BirdView(photo, 44, 2, 90));
     p.setPen(QPen(Hex("#f2c54b"), 2.5));
     p.setBrush(Qt::NoBrush);
     p.drawRect(photo);

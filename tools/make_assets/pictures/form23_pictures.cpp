@@ -73,11 +73,8 @@ void SupportPage(QPainter& p, const PictureJob& job) {
                                  "التى تفتحها من قائمة مساعده فى الشاشه الرئيسيه"),
                   ArabicFont(16), QRectF(30, 402, r.width() - 60, 0), 23, {.fill = Hex("#dedede")}, Qt::AlignHCenter);
 
-    const QRectF ribbon(40, 452, r.width() - 80, 50);
-    DrawRibbon(p, ribbon, Hex("#a0161a"));
-    DrawTextLine(p, QStringLiteral("ريشلان 2010 لوراثة طيور الفيشر"), ArabicFont(26, true),
-                 ribbon.adjusted(60, 4, -60, -4), Qt::AlignCenter,
-                 {.fill = GoldBrush(ribbon.adjusted(0, 10, 0, -10)), .shadow = QColor(0, 0, 0, 150)});
+    DrawLetteredRibbon(p, QRectF(40, 452, r.width() - 80, 50), QStringLiteral("ريشلان 2010 لوراثة طيور الفيشر"), 26,
+                       60);
 }
 
 }  // namespace

@@ -69,11 +69,7 @@ void TitlePicture(QPainter& p, const PictureJob& job) {
     DrawStar(p, QPointF(485, 398), 5, Hex("#f2c54b"));
 
     // The banner at the bottom.
-    const QRectF ribbon(28, 424, 453, 54);
-    DrawRibbon(p, ribbon, Hex("#a0161a"));
-    DrawTextLine(p, QStringLiteral("حاسبة الوراثه ومعرفة الوان الفروخ"), ArabicFont(30, true),
-                 ribbon.adjusted(60, 4, -60, -4), Qt::AlignCenter,
-                 {.fill = GoldBrush(ribbon.adjusted(0, 10, 0, -10)), .shadow = QColor(0, 0, 0, 150)});
+    DrawLetteredRibbon(p, QRectF(28, 424, 453, 54), QStringLiteral("حاسبة الوراثه ومعرفة الوان الفروخ"), 30, 60);
     p.restore();
 }
 
@@ -96,9 +92,8 @@ void FramedPhotograph(QPainter& p, const PictureJob& job) {
     pose.mirror = true;
     pose.headTilt = -4;
     pose.seed = 42;
-    const double aspect = photo.width() / photo.height();
     // A close view of head and breast.
-    DrawLovebird(p, PlumageForCodes({"bl+", "bl+", "", ""}), photo, pose, QRectF(54 - 28 * aspect, 6, 56 * aspect, 56));
+    DrawLovebird(p, PlumageForCodes({"bl+", "bl+", "", ""}), photo, pose, BirdView(photo, 54, 6, 56));
     p.restore();
     p.setPen(QPen(QColor(0, 0, 0, 90), 1));
     p.setBrush(Qt::NoBrush);

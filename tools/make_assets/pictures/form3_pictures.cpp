@@ -100,17 +100,14 @@ Painter PortraitPhoto(Portrait scene) {
         pose.headTilt = scene.headTilt;
         pose.dx = scene.dx;
         pose.seed = scene.seed * 31 + 7;
-        const double aspect = r.width() / r.height();
         QRectF view;
         if (scene.closeUp) {
             pose.perch = false;
             pose.feet = false;
-            const double h = 58 / scene.zoom;
-            const double cx = scene.mirror ? 100 - 44 : 44;
-            view = QRectF(cx - h * aspect / 2, 4, h * aspect, h);
+            view = BirdView(r, scene.mirror ? 100 - 44 : 44, 4, 58 / scene.zoom);
         } else {
             const double h = 106 / scene.zoom;
-            view = QRectF(50 - h * aspect / 2, 96 - h, h * aspect, h);
+            view = BirdView(r, 50, 96 - h, h);
         }
         DrawLovebird(p, plumage, r, pose, view);
         DrawVignette(p, r, 70);
