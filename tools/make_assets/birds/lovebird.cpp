@@ -382,6 +382,95 @@ void DrawFeet(QPainter& painter, const Plumage& plumage) {
     }
 }
 
+// Maps view of the bird's square onto target, kept in proportion and centred.
+void MapView(QPainter& painter, const QRectF& target, const QRectF& view) {
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    const double fit = std::min(target.width() / view.width(), target.height() / view.height());
+    painter.translate(target.center());
+    painter.scale(fit, fit);
+    painter.translate(-view.center());
+}
+
+// The body's ground colour over the silhouette: the back darkened by backShade at back, the body's
+// colour at bodyAt of the way, the lighter breast at breast.
+void FillSilhouette(QPainter& painter, const QPainterPath& silhouette, const Plumage& plumage, QPointF back,
+                    QPointF breast, double backShade, double bodyAt) {
+    painter.setPen(Qt::NoPen);
+    painter.fillPath(
+        silhouette,
+        Linear(back, breast, {{0, Shade(plumage.body, backShade)}, {bodyAt, plumage.body}, {1, plumage.breast}}));
+}
+
+void OutlineSilhouette(QPainter& painter, const QPainterPath& silhouette, const Plumage& plumage) {
+    painter.setPen(QPen(WithAlpha(Shade(plumage.body, 0.55), 110), 0.35));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawPath(silhouette);
+}
+
+// The perched bird turns and leans about its feet; its head turns about the neck.
+QTransform BirdTransform(const BirdPose& pose) {
+    QTransform bird;
+    bird.translate(kFeet.x() + pose.dx, kFeet.y() + pose.dy);
+    bird.rotate(pose.mirror ? -pose.tilt : pose.tilt);
+    bird.scale(pose.mirror ? -pose.scale : pose.scale, pose.scale);
+    bird.translate(-kFeet.x(), -kFeet.y());
+    return bird;
+}
+
+QTransform HeadTransform(const BirdPose& pose) {
+    QTransform head;
+    head.translate(kNeck.x(), kNeck.y());
+    head.rotate(pose.headTilt);
+    if (pose.chick) head.scale(1.1, 1.1);
+    head.translate(-kNeck.x(), -kNeck.y());
+    return head;
+}
+
+// The perch under the feet, tilted about them, reaching well past the view on both sides.
+void DrawPosePerch(QPainter& painter, const BirdPose& pose, const QRectF& view, const QTransform& scene) {
+    QTransform perch;
+    perch.translate(kFeet.x() + pose.dx, kFeet.y() + pose.dy);
+    perch.rotate(pose.perchTilt);
+    perch.translate(-kFeet.x() - pose.dx, -kFeet.y() - pose.dy);
+    painter.setTransform(perch * scene);
+    const double reach = std::max(view.width(), 100.0) * 2;
+    DrawPerch(painter, QPointF(kFeet.x() - reach, 81.5 + pose.dy), QPointF(kFeet.x() + reach, 81.5 + pose.dy), 6.5,
+              pose.seed);
+}
+
+// Over the body's ground colour, within the silhouette: the clear patches, the feather texture, the rump,
+// the mask with its glow and the crown, the head types' forehead and collar, and the light on the head.
+void DrawBodyColours(QPainter& painter, const QPainterPath& silhouette, const QPainterPath& body,
+                     const Plumage& plumage, const Patches& patches, const QTransform& head) {
+    painter.save();
+    painter.setClipPath(silhouette, Qt::IntersectClip);
+    if (plumage.pattern != Plumage::Pattern::Plain) {
+        // Clear patches with a soft border, where coloured and clear feathers overlap.
+        for (const QPainterPath& patch : patches.body) {
+            painter.setPen(QPen(WithAlpha(plumage.clear, 110), 1.4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+            painter.setBrush(plumage.pattern == Plumage::Pattern::Motley ? WithAlpha(plumage.clear, 235)
+                                                                         : plumage.clear);
+            painter.drawPath(patch);
+        }
+    }
+    DrawBodyTexture(painter, body, plumage);
+    // Rump, at the lower back where wing and tail meet.
+    FillRadial(painter, silhouette, QPointF(63.5, 69), 9, plumage.rump, 0.62);
+    // Mask: golden glow on breast and nape under the orange-red face, olive crown.
+    FillRadial(painter, silhouette, QPointF(28, 40.5), 15, plumage.maskFade, 0.2, 230);
+    FillRadial(painter, silhouette, QPointF(47, 27), 10.5, plumage.maskFade, 0.3, 215, head);
+    FillRadial(painter, silhouette, QPointF(39, 15.5), 9.5, plumage.crown, 0.35, 215, head);
+    FillRadial(painter, silhouette, QPointF(25.5, 25), 15.5 * plumage.maskReach, plumage.mask, plumage.maskSolid, 255,
+               head);
+    if (plumage.forehead.isValid())
+        FillRadial(painter, silhouette, QPointF(32, 13.5), 7.5, plumage.forehead, 0.55, 255, head);
+    if (plumage.collar.isValid() || plumage.collarBelow.isValid()) DrawCollar(painter, plumage, head);
+    // Light on the forehead and the crown.
+    FillRadial(painter, silhouette, QPointF(31, 16), 9, QColor(255, 255, 255), 0.0, 55, head);
+    FillRadial(painter, silhouette, QPointF(32, 46), 16, QColor(255, 255, 255), 0.0, 40);
+    painter.restore();
+}
+
 }  // namespace
 
 void DrawPerch(QPainter& painter, QPointF from, QPointF to, double thickness, std::uint64_t seed) {
@@ -438,23 +527,9 @@ void DrawLovebird(QPainter& painter, const Plumage& given, const QRectF& target,
     const Plumage chickLook = pose.chick ? ChickLook(given) : Plumage{};
     const Plumage& plumage = pose.chick ? chickLook : given;
     painter.save();
-    painter.setRenderHint(QPainter::Antialiasing, true);
-    const double fit = std::min(target.width() / view.width(), target.height() / view.height());
-    painter.translate(target.center());
-    painter.scale(fit, fit);
-    painter.translate(-view.center());
+    MapView(painter, target, view);
     const QTransform scene = painter.transform();
-
-    QTransform bird;
-    bird.translate(kFeet.x() + pose.dx, kFeet.y() + pose.dy);
-    bird.rotate(pose.mirror ? -pose.tilt : pose.tilt);
-    bird.scale(pose.mirror ? -pose.scale : pose.scale, pose.scale);
-    bird.translate(-kFeet.x(), -kFeet.y());
-    QTransform head;
-    head.translate(kNeck.x(), kNeck.y());
-    head.rotate(pose.headTilt);
-    if (pose.chick) head.scale(1.1, 1.1);
-    head.translate(-kNeck.x(), -kNeck.y());
+    const QTransform bird = BirdTransform(pose), head = HeadTransform(pose);
 
     Rng rng(pose.seed);
     const Patches patches = MakePatches(plumage, rng);
@@ -465,60 +540,15 @@ void DrawLovebird(QPainter& painter, const Plumage& given, const QRectF& target,
         painter.restore();
         return;
     }
-
-    if (pose.perch) {
-        QTransform perch;
-        perch.translate(kFeet.x() + pose.dx, kFeet.y() + pose.dy);
-        perch.rotate(pose.perchTilt);
-        perch.translate(-kFeet.x() - pose.dx, -kFeet.y() - pose.dy);
-        painter.setTransform(perch * scene);
-        const double reach = std::max(view.width(), 100.0) * 2;
-        DrawPerch(painter, QPointF(kFeet.x() - reach, 81.5 + pose.dy), QPointF(kFeet.x() + reach, 81.5 + pose.dy), 6.5,
-                  pose.seed);
-    }
+    if (pose.perch) DrawPosePerch(painter, pose, view, scene);
 
     painter.setTransform(bird * scene);
-    const QPainterPath headPath = head.map(HeadPath());
     const QPainterPath body = BodyPath();
-    const QPainterPath silhouette = Union(body, headPath);
-
+    const QPainterPath silhouette = Union(body, head.map(HeadPath()));
     // Body: darker back, lighter breast, a soft light from the upper front.
-    const QLinearGradient shade = Linear(QPointF(60, 42), QPointF(27, 58),
-                                         {{0, Shade(plumage.body, 0.8)}, {0.45, plumage.body}, {1, plumage.breast}});
-    painter.setPen(Qt::NoPen);
-    painter.fillPath(silhouette, shade);
-
-    painter.save();
-    painter.setClipPath(silhouette, Qt::IntersectClip);
-    if (plumage.pattern != Plumage::Pattern::Plain) {
-        // Clear patches with a soft border, where coloured and clear feathers overlap.
-        for (const QPainterPath& patch : patches.body) {
-            painter.setPen(QPen(WithAlpha(plumage.clear, 110), 1.4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-            painter.setBrush(plumage.pattern == Plumage::Pattern::Motley ? WithAlpha(plumage.clear, 235)
-                                                                         : plumage.clear);
-            painter.drawPath(patch);
-        }
-    }
-    DrawBodyTexture(painter, body, plumage);
-    // Rump, at the lower back where wing and tail meet.
-    FillRadial(painter, silhouette, QPointF(63.5, 69), 9, plumage.rump, 0.62);
-    // Mask: golden glow on breast and nape under the orange-red face, olive crown.
-    FillRadial(painter, silhouette, QPointF(28, 40.5), 15, plumage.maskFade, 0.2, 230);
-    FillRadial(painter, silhouette, QPointF(47, 27), 10.5, plumage.maskFade, 0.3, 215, head);
-    FillRadial(painter, silhouette, QPointF(39, 15.5), 9.5, plumage.crown, 0.35, 215, head);
-    FillRadial(painter, silhouette, QPointF(25.5, 25), 15.5 * plumage.maskReach, plumage.mask, plumage.maskSolid, 255,
-               head);
-    if (plumage.forehead.isValid())
-        FillRadial(painter, silhouette, QPointF(32, 13.5), 7.5, plumage.forehead, 0.55, 255, head);
-    if (plumage.collar.isValid() || plumage.collarBelow.isValid()) DrawCollar(painter, plumage, head);
-    // Light on the forehead and the crown.
-    FillRadial(painter, silhouette, QPointF(31, 16), 9, QColor(255, 255, 255), 0.0, 55, head);
-    FillRadial(painter, silhouette, QPointF(32, 46), 16, QColor(255, 255, 255), 0.0, 40);
-    painter.restore();
-
-    painter.setPen(QPen(WithAlpha(Shade(plumage.body, 0.55), 110), 0.35));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawPath(silhouette);
+    FillSilhouette(painter, silhouette, plumage, QPointF(60, 42), QPointF(27, 58), 0.8, 0.45);
+    DrawBodyColours(painter, silhouette, body, plumage, patches, head);
+    OutlineSilhouette(painter, silhouette, plumage);
 
     DrawWing(painter, plumage, patches, rng);
 
@@ -528,10 +558,6 @@ void DrawLovebird(QPainter& painter, const Plumage& given, const QRectF& target,
     if (pose.feet) DrawFeet(painter, plumage);
     painter.restore();
 }
-
-}  // namespace assets
-
-namespace assets {
 
 namespace {
 
@@ -639,11 +665,7 @@ void DrawSpreadWing(QPainter& painter, const Plumage& plumage, QPointF shoulder,
 void DrawLovebirdInFlight(QPainter& painter, const Plumage& plumage, const QRectF& target, const FlightPose& pose,
                           const QRectF& view) {
     painter.save();
-    painter.setRenderHint(QPainter::Antialiasing, true);
-    const double fit = std::min(target.width() / view.width(), target.height() / view.height());
-    painter.translate(target.center());
-    painter.scale(fit, fit);
-    painter.translate(-view.center());
+    MapView(painter, target, view);
     const QPointF centre(50 + pose.dx, 52 + pose.dy);
     painter.translate(centre);
     painter.rotate(pose.mirror ? pose.tilt : -pose.tilt);
@@ -678,10 +700,7 @@ void DrawLovebirdInFlight(QPainter& painter, const Plumage& plumage, const QRect
     QPainterPath head;
     head.addEllipse(QPointF(28, 45), 11, 10.5);
     const QPainterPath silhouette = Union(body, head);
-    const QLinearGradient shade = Linear(QPointF(50, 40), QPointF(50, 62),
-                                         {{0, Shade(plumage.body, 0.82)}, {0.55, plumage.body}, {1, plumage.breast}});
-    painter.setPen(Qt::NoPen);
-    painter.fillPath(silhouette, shade);
+    FillSilhouette(painter, silhouette, plumage, QPointF(50, 40), QPointF(50, 62), 0.82, 0.55);
     painter.save();
     painter.setClipPath(silhouette, Qt::IntersectClip);
     FillRadial(painter, silhouette, QPointF(66, 52), 8, plumage.rump, 0.5);
@@ -690,9 +709,7 @@ void DrawLovebirdInFlight(QPainter& painter, const Plumage& plumage, const QRect
     FillRadial(painter, silhouette, QPointF(22, 46), 12, plumage.mask, 0.5, 255);
     FillRadial(painter, silhouette, QPointF(26, 38), 7, QColor(255, 255, 255), 0.0, 50);
     painter.restore();
-    painter.setPen(QPen(WithAlpha(Shade(plumage.body, 0.55), 110), 0.35));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawPath(silhouette);
+    OutlineSilhouette(painter, silhouette, plumage);
     // Tucked feet under the belly.
     painter.setPen(QPen(plumage.feet, 1.8, Qt::SolidLine, Qt::RoundCap));
     painter.drawLine(QPointF(50, 60), QPointF(55, 61.5));

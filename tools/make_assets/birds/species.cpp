@@ -24,6 +24,21 @@ Plumage GreenHeaded(const char* body) {
     return p;
 }
 
+// The mask over forehead, cheeks and throat: its colour, the glow it fades into, how far it reaches about
+// the face and how much of it is drawn at full colour.
+void SetMask(Plumage& p, const QColor& mask, const QColor& fade, double reach, double solid) {
+    p.mask = mask;
+    p.maskFade = fade;
+    p.maskReach = reach;
+    p.maskSolid = solid;
+}
+
+// The bare ring round the eye: wide and white in the Fischer's group, narrower and tinted elsewhere.
+void SetEyeRing(Plumage& p, const QColor& ring, double size) {
+    p.eyeRing = ring;
+    p.eyeRingSize = size;
+}
+
 }  // namespace
 
 Plumage SpeciesPlumage(Species species) {
@@ -31,11 +46,8 @@ Plumage SpeciesPlumage(Species species) {
         case Species::Masked: {
             // Black head, yellow collar and breast, green body, red beak, white eye ring.
             Plumage p = WildFischers();
-            p.mask = Hex("#1b1612");
+            SetMask(p, Hex("#1b1612"), Hex("#f6d62c"), 1.32, 0.72);
             p.crown = Hex("#1b1612");
-            p.maskFade = Hex("#f6d62c");
-            p.maskReach = 1.32;
-            p.maskSolid = 0.72;
             p.breast = Mix(p.body, Hex("#e9d63a"), 0.55);
             p.rump = Hex("#4f74b8");
             return p;
@@ -43,32 +55,24 @@ Plumage SpeciesPlumage(Species species) {
         case Species::PeachFaced: {
             // Rose-pink face and throat, red forehead, green body, bright blue rump, horn beak, narrow ring.
             Plumage p = GreenHeaded("#62b43c");
-            p.mask = Hex("#f48592");
-            p.maskFade = Mix(p.body, Hex("#f2a3a4"), 0.55);
-            p.maskReach = 1.15;
-            p.maskSolid = 0.68;
+            SetMask(p, Hex("#f48592"), Mix(p.body, Hex("#f2a3a4"), 0.55), 1.15, 0.68);
             p.forehead = Hex("#e5353f");
             p.rump = Hex("#2f86e6");
             p.beak = Hex("#e6d7a2");
-            p.eyeRing = Hex("#d9dcd0");
-            p.eyeRingSize = 0.66;
+            SetEyeRing(p, Hex("#d9dcd0"), 0.66);
             return p;
         }
         case Species::BlackCheeked: {
             // Brown-black cheeks and throat, rusty-orange crown, green body, red beak, white eye ring.
             Plumage p = GreenHeaded("#4fa83a");
-            p.mask = Hex("#2e1d16");
-            p.maskSolid = 0.6;
+            SetMask(p, Hex("#2e1d16"), Hex("#e29a5c"), 1, 0.6);
             p.crown = Hex("#c26a2e");
-            p.maskFade = Hex("#e29a5c");
             return p;
         }
         case Species::Lilians: {
             // Orange-red forehead and face fading to salmon, green crown and rump, red beak, white ring.
             Plumage p = GreenHeaded("#5db836");
-            p.mask = Hex("#ef5a34");
-            p.maskFade = Hex("#f4a07e");
-            p.maskSolid = 0.62;
+            SetMask(p, Hex("#ef5a34"), Hex("#f4a07e"), 1, 0.62);
             p.crown = Mix(p.body, Hex("#9cc83e"), 0.3);
             return p;
         }
@@ -78,44 +82,34 @@ Plumage SpeciesPlumage(Species species) {
             p.collar = Hex("#15130f");
             p.collarBelow = Hex("#e8a33a");
             p.beak = Hex("#2a2624");
-            p.eyeRing = Shade(p.body, 0.8);
-            p.eyeRingSize = 0.62;
+            SetEyeRing(p, Shade(p.body, 0.8), 0.62);
             p.rump = Hex("#5a76c4");
             return p;
         }
         case Species::RedHeaded: {
             // The cock: a bright orange-red face, blue rump, red beak.
             Plumage p = GreenHeaded("#55b33a");
-            p.mask = Hex("#f04a26");
-            p.maskReach = 1.18;
-            p.maskSolid = 0.7;
-            p.maskFade = Mix(p.body, Hex("#d8e45a"), 0.3);
+            SetMask(p, Hex("#f04a26"), Mix(p.body, Hex("#d8e45a"), 0.3), 1.18, 0.7);
             p.crown = Hex("#e8522a");
             p.rump = Hex("#3f6ed6");
-            p.eyeRing = Hex("#d5d8c8");
-            p.eyeRingSize = 0.62;
+            SetEyeRing(p, Hex("#d5d8c8"), 0.62);
             return p;
         }
         case Species::GreyHeaded: {
             // The cock: a pale grey head, neck and breast, green body, pale grey beak.
             Plumage p = GreenHeaded("#5fae48");
-            p.mask = Hex("#d9dbd7");
+            SetMask(p, Hex("#d9dbd7"), Hex("#dcdedb"), 1.25, 0.7);
             p.crown = Hex("#d2d4d0");
-            p.maskFade = Hex("#dcdedb");
-            p.maskReach = 1.25;
-            p.maskSolid = 0.7;
             p.breast = Hex("#cfd6c6");
             p.beak = Hex("#d8d6cc");
-            p.eyeRing = Hex("#c9ccc4");
-            p.eyeRingSize = 0.6;
+            SetEyeRing(p, Hex("#c9ccc4"), 0.6);
             return p;
         }
         case Species::BlackWinged: {
             // The cock: a red forehead and eye ring, black underwings showing at the flights; red beak.
             Plumage p = GreenHeaded("#4fa33c");
             p.forehead = Hex("#d9262c");
-            p.eyeRing = Hex("#d22a2e");
-            p.eyeRingSize = 0.75;
+            SetEyeRing(p, Hex("#d22a2e"), 0.75);
             p.flight = Hex("#15180f");
             p.tailTip = Hex("#1d2318");
             return p;
@@ -128,11 +122,8 @@ Plumage SpeciesPlumage(Species species) {
 
 Plumage MaskedBlueSeries() {
     Plumage p = PlumageFor(DeriveGenes({"bl", "bl", "", ""}));
-    p.mask = Hex("#1b1612");
+    SetMask(p, Hex("#1b1612"), Hex("#f4f4f0"), 1.32, 0.72);
     p.crown = Hex("#1b1612");
-    p.maskFade = Hex("#f4f4f0");
-    p.maskReach = 1.32;
-    p.maskSolid = 0.72;
     return p;
 }
 
@@ -166,11 +157,8 @@ Plumage PeachFacedWhiteFace() {
 Plumage PeachFacedOpaline() {
     // The face colour spreads over the whole head, and the body is one even green.
     Plumage p = SpeciesPlumage(Species::PeachFaced);
-    p.mask = Hex("#f27f8e");
+    SetMask(p, Hex("#f27f8e"), Hex("#f3a0a6"), 1.4, 0.75);
     p.crown = Hex("#f08a96");
-    p.maskFade = Hex("#f3a0a6");
-    p.maskReach = 1.4;
-    p.maskSolid = 0.75;
     p.breast = p.body;
     p.wing = Shade(p.body, 0.97);
     p.bodyScallops = 0.03;
@@ -183,18 +171,14 @@ void ApplyHeadPattern(Plumage& p, HeadPattern pattern, bool blueSeries) {
             return;
         case HeadPattern::Sable:
             // A heavy mask over forehead, face and throat: deep orange-red, or white to snow-white in blue.
-            p.mask = blueSeries ? Hex("#fdfdfb") : Mix(p.mask, Hex("#c8281a"), 0.45);
-            p.maskFade = blueSeries ? Hex("#f7f7f4") : Mix(p.maskFade, Hex("#ef7a2a"), 0.6);
+            SetMask(p, blueSeries ? Hex("#fdfdfb") : Mix(p.mask, Hex("#c8281a"), 0.45),
+                    blueSeries ? Hex("#f7f7f4") : Mix(p.maskFade, Hex("#ef7a2a"), 0.6), 1.22, 0.68);
             p.crown = Mix(p.crown, p.mask, 0.55);
-            p.maskReach = 1.22;
-            p.maskSolid = 0.68;
             return;
         case HeadPattern::BlackMasked:
             // A dark mask from old crosses with the masked lovebird; the collar keeps the bird's own glow.
-            p.mask = Hex("#231914");
+            SetMask(p, Hex("#231914"), p.maskFade, 1.14, 0.64);
             p.crown = Mix(p.crown, Hex("#231914"), 0.7);
-            p.maskReach = 1.14;
-            p.maskSolid = 0.64;
             return;
     }
 }
