@@ -517,6 +517,13 @@ void DrawPerch(QPainter& painter, QPointF from, QPointF to, double thickness, st
     painter.restore();
 }
 
+QRectF PerchedTarget(QPointF feet, double size, bool mirror) {
+    // Feet stand at (48, 79) in bird units; for a bird facing right they mirror to (52, 79).
+    const double unit = size / 100;
+    const double fx = mirror ? 52 : 48;
+    return QRectF(feet.x() - fx * unit, feet.y() - 79 * unit, size, size);
+}
+
 QRectF BirdView(const QRectF& target, double centreX, double top, double height) {
     const double aspect = target.width() / target.height();
     return QRectF(centreX - height * aspect / 2, top, height * aspect, height);

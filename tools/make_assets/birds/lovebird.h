@@ -69,6 +69,10 @@ inline const QRectF kHeadView(8, 4, 52, 44);
 void DrawLovebird(QPainter& painter, const Plumage& plumage, const QRectF& target, const BirdPose& pose,
                   const QRectF& view = kWholeBird);
 
+// The target that stands a perched bird of height size (in pixels) with its feet at feet, facing right
+// when mirror.
+QRectF PerchedTarget(QPointF feet, double size, bool mirror);
+
 // The view that fills target's height with height bird units from top, centred on centreX and as wide
 // as target's proportions ask.
 QRectF BirdView(const QRectF& target, double centreX, double top, double height);

@@ -228,9 +228,7 @@ void DrawBirdsOnBranch(QPainter& painter, const QRectF& rect, const QList<Perche
     // Tails hang behind the branch, bodies and toes stand in front of it.
     auto birdRect = [&](const PerchedBird& bird) {
         const double x = rect.left() + rect.width() * bird.x;
-        // Feet stand at (48, 79) in bird units; for a bird facing right they mirror to (52, 79).
-        const double fx = bird.facingRight ? 52 : 48;
-        return QRectF(x - fx * unit, feetY(x) - 79 * unit, size, size);
+        return PerchedTarget(QPointF(x, feetY(x)), size, bird.facingRight);
     };
     painter.save();
     const QPointF from(rect.left() - size, feetY(rect.left() - size) + 2.5 * unit);

@@ -329,11 +329,202 @@ void Background(QPainter& p, const QRectF& r, Rng& rng, const Plumage& lead) {
     }
 }
 
-// A perched bird of height size whose feet stand at feet (pixels).
-void PerchedAt(QPainter& p, const Plumage& plumage, QPointF feet, double size, BirdPose pose) {
-    const double unit = size / 100;
-    const double fx = pose.mirror ? 52 : 48;
-    DrawLovebird(p, plumage, QRectF(feet.x() - fx * unit, feet.y() - 79 * unit, size, size), pose);
+// A bird standing off any perch, turned either way; the scene sets its lean and seed.
+BirdPose Unperched(Rng& rng) {
+    BirdPose pose;
+    pose.perch = false;
+    pose.feet = false;
+    pose.mirror = rng.uniform() < 0.5;
+    return pose;
+}
+
+// The birds of one photograph: the lead, its mate, and the pick the others are counted from.
+struct Cast {
+    Plumage bird, mate;
+    int lead;
+};
+
+void PortraitScene(QPainter& p, const QRectF& r, Rng& rng, const Cast& cast) {
+    Background(p, r, rng, cast.bird);
+    BirdPose pose;
+    pose.mirror = rng.uniform() < 0.5;
+    pose.tilt = rng.range(-6, 6);
+    pose.headTilt = rng.range(-6, 6);
+    pose.perchTilt = rng.range(-6, 6);
+    pose.seed = rng.next();
+    const double aspect = r.width() / r.height();
+    const double zoom = rng.range(0.9, 1.25);
+    const QRectF view(50 - 52 * aspect * zoom + rng.range(-12, 12), -2 + (1 - zoom) * 30, 104 * aspect * zoom,
+                      104 * zoom);
+    DrawLovebird(p, cast.bird, r, pose, view);
+}
+
+// Two birds side by side on a branch; preening, close together behind the wire, the mate leaning in.
+void PairScene(QPainter& p, const QRectF& r, Rng& rng, const Cast& cast, bool preening) {
+    const double h = r.height();
+    Background(p, r, rng, cast.bird);
+    if (preening) DrawWireMesh(p, r, h * rng.range(0.06, 0.1), 45);
+    const double gap = preening ? 0.09 : rng.range(0.12, 0.2);
+    const double centre = rng.range(0.42, 0.58);
+    QList<PerchedBird> birds = {{cast.bird, centre - gap, true, rng.range(-4, 4)},
+                                {cast.mate, centre + gap, false, rng.range(-4, 4)}};
+    if (preening) birds[1].tilt = -14;
+    DrawBirdsOnBranch(p, r, birds, h * rng.range(0.55, 0.68), rng.range(0.74, 0.82), rng.range(-6, 6), rng.next());
+}
+
+void GroupScene(QPainter& p, const QRectF& r, Rng& rng, const Cast& cast) {
+    const double w = r.width(), h = r.height();
+    Background(p, r, rng, cast.bird);
+    const int count = 3 + rng.below(3);
+    QList<PerchedBird> birds;
+    for (int k = 0; k < count; ++k)
+        birds.append({BirdOf(cast.lead + k * 17), (k + 0.5 + rng.range(-0.1, 0.1)) / count, rng.uniform() < 0.5,
+                      rng.range(-5, 5)});
+    DrawBirdsOnBranch(p, r, birds, std::min(h * 0.5, w / count * 1.15), rng.range(0.66, 0.8), rng.range(-8, 8),
+                      rng.next());
+}
+
+void HeadStudyScene(QPainter& p, const QRectF& r, Rng& rng, const Cast& cast) {
+    Background(p, r, rng, cast.bird);
+    BirdPose pose = Unperched(rng);
+    pose.headTilt = rng.range(-8, 8);
+    pose.seed = rng.next();
+    const double viewH = rng.range(46, 60);
+    const QRectF view = BirdView(r, pose.mirror ? 60 : 34, rng.range(2, 8), viewH);
+    DrawLovebird(p, cast.bird, r, pose, view);
+}
+
+// One bird looks out of the nest box, its mate stands turned toward it.
+void NestBoxScene(QPainter& p, const QRectF& r, Rng& rng, const Cast& cast) {
+    const double w = r.width(), h = r.height();
+    if (rng.uniform() < 0.5)
+        DrawWoodWallBackground(p, r, rng.next());
+    else
+        DrawLeafBackground(p, r, rng.next());
+    const bool boxLeft = rng.uniform() < 0.5;
+    const double bw = w * 0.42, bh = h * 0.82;
+    const QRectF box(boxLeft ? w * 0.06 : w - bw - w * 0.06, h * 0.1, bw, bh);
+    const NestBoxHole hole = DrawNestBox(p, box, rng.next());
+    DrawHeadInHole(p, cast.bird, hole, !boxLeft, rng.next());
+    BirdPose pose;
+    pose.mirror = boxLeft;  // turned toward the box
+    pose.seed = rng.next();
+    pose.tilt = rng.range(-4, 4);
+    DrawLovebird(p, cast.mate, PerchedTarget(QPointF(boxLeft ? w * 0.72 : w * 0.3, h * 0.86), h * 0.6, pose.mirror),
+                 pose);
+}
+
+// The hen on the far rim of the nest cup, over eggs or nestlings, the lower body hidden by the near rim.
+void NestScene(QPainter& p, const QRectF& r, Rng& rng, const Cast& cast, bool eggs) {
+    const double w = r.width(), h = r.height();
+    DrawSoftBackground(p, r, rng.next(), false);
+    const QRectF cup(w * 0.2, h * 0.5, w * 0.6, h * 0.28);
+    DrawNestCupBack(p, cup, rng.next());
+    const QRectF inside =
+        cup.adjusted(cup.width() * 0.15, cup.height() * 0.15, -cup.width() * 0.15, -cup.height() * 0.15);
+    BirdPose pose = Unperched(rng);
+    pose.seed = rng.next();
+    pose.tilt = rng.range(-4, 4);
+    DrawLovebird(
+        p, cast.bird,
+        PerchedTarget(QPointF(w * (pose.mirror ? 0.32 : 0.68), cup.top() + cup.height() * 0.5), h * 0.58, pose.mirror),
+        pose);
+    if (eggs) {
+        DrawEggs(p, inside, 3 + rng.below(4), rng.next());
+    } else {
+        const int count = 2 + rng.below(3);
+        const double age = rng.range(0.2, 0.9);
+        for (int k = 0; k < count; ++k)
+            DrawNestling(p,
+                         QPointF(inside.left() + inside.width() * (k + 0.5) / count,
+                                 inside.center().y() + rng.range(-0.1, 0.1) * inside.height()),
+                         cup.width() * 0.3, BirdOf(cast.lead + k * 3), age, rng.uniform() < 0.5, rng.next());
+    }
+    DrawNestCupFront(p, cup, rng.next());
+}
+
+// One bird or two in flight across the sky.
+void FlightScene(QPainter& p, const QRectF& r, Rng& rng, const Cast& cast) {
+    const double w = r.width(), h = r.height();
+    DrawSkyBackground(p, r, rng.next());
+    const int count = 1 + rng.below(2);
+    for (int k = 0; k < count; ++k) {
+        FlightPose pose;
+        pose.wingUp = rng.uniform() < 0.5;
+        pose.mirror = rng.uniform() < 0.5;
+        pose.tilt = rng.range(-12, 18);
+        const double s = h * (count == 1 ? rng.range(0.7, 0.85) : rng.range(0.45, 0.6));
+        const QPointF at(w * (count == 1 ? rng.range(0.4, 0.6) : (k == 0 ? 0.32 : 0.7)),
+                         h * (count == 1 ? 0.5 : (k == 0 ? 0.38 : 0.62)));
+        DrawLovebirdInFlight(p, k == 0 ? cast.bird : cast.mate, QRectF(at.x() - s / 2, at.y() - s / 2, s, s), pose);
+    }
+}
+
+void SeedDishScene(QPainter& p, const QRectF& r, Rng& rng, const Cast& cast) {
+    const double w = r.width(), h = r.height();
+    Background(p, r, rng, cast.bird);
+    const QRectF dish(w * rng.range(0.25, 0.4), h * 0.68, w * 0.34, h * 0.26);
+    DrawSeedDish(p, dish, rng.next());
+    BirdPose pose;
+    pose.perch = false;
+    pose.mirror = rng.uniform() < 0.5;
+    pose.tilt = pose.mirror ? 14 : -14;  // leaning down to the seed
+    pose.headTilt = -10;
+    pose.seed = rng.next();
+    const QPointF feet(pose.mirror ? dish.left() + dish.width() * 0.1 : dish.right() - dish.width() * 0.1,
+                       dish.top() + dish.height() * 0.2);
+    DrawLovebird(p, cast.bird, PerchedTarget(feet, h * 0.55, pose.mirror), pose);
+}
+
+// A bird standing in the water bowl, splashing.
+void BathingScene(QPainter& p, const QRectF& r, Rng& rng, const Cast& cast) {
+    const double w = r.width(), h = r.height();
+    Background(p, r, rng, cast.bird);
+    const QRectF bowl(w * 0.15, h * 0.6, w * 0.7, h * 0.34);
+    DrawWaterBowlBack(p, bowl, rng.next());
+    BirdPose pose = Unperched(rng);
+    pose.tilt = rng.range(-10, 10);
+    pose.seed = rng.next();
+    DrawLovebird(
+        p, cast.bird,
+        PerchedTarget(QPointF(w * rng.range(0.4, 0.6), bowl.top() + bowl.height() * 0.3), h * 0.6, pose.mirror), pose);
+    DrawWaterBowlFront(p, bowl, rng.next(), true);
+}
+
+// A bird on its perch beside a hanging millet spray, facing it.
+void MilletScene(QPainter& p, const QRectF& r, Rng& rng, const Cast& cast) {
+    const double w = r.width(), h = r.height();
+    Background(p, r, rng, cast.bird);
+    const bool sprayLeft = rng.uniform() < 0.5;
+    const double sx = sprayLeft ? w * 0.26 : w * 0.74;
+    DrawMilletSpray(p, QPointF(sx, -h * 0.02), QPointF(sx + rng.range(-0.03, 0.03) * w, h * 0.62), h * 0.2, rng.next());
+    BirdPose pose;
+    pose.mirror = !sprayLeft;
+    pose.headTilt = -8;
+    pose.seed = rng.next();
+    pose.perchTilt = rng.range(-5, 5);
+    DrawLovebird(p, cast.bird, PerchedTarget(QPointF(sprayLeft ? w * 0.56 : w * 0.44, h * 0.84), h * 0.74, pose.mirror),
+                 pose);
+}
+
+// A strip of leaf or bark carried in the beak, as the pair builds its nest.
+void NestingStripScene(QPainter& p, const QRectF& r, Rng& rng, const Cast& cast) {
+    Background(p, r, rng, cast.bird);
+    BirdPose pose;
+    pose.mirror = rng.uniform() < 0.5;
+    pose.seed = rng.next();
+    const QRectF view = BirdView(r, 50, -4, 110);
+    DrawLovebird(p, cast.bird, r, pose, view);
+    const QPointF beak = BirdPoint(r, view, QPointF(19, 33), pose.mirror);
+    const double unit = std::min(r.width() / view.width(), r.height() / view.height());
+    const double side = pose.mirror ? 1 : -1;
+    QPainterPath strip;
+    strip.moveTo(beak + QPointF(-side * 8 * unit, -2 * unit));
+    strip.cubicTo(beak + QPointF(side * 6 * unit, 4 * unit), beak + QPointF(side * 14 * unit, 12 * unit),
+                  beak + QPointF(side * 24 * unit, 30 * unit));
+    p.setPen(QPen(rng.uniform() < 0.5 ? Hex("#c9b27a") : Hex("#8fa35a"), 2.2 * unit, Qt::SolidLine, Qt::FlatCap));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(strip);
 }
 
 void Photograph(QPainter& p, QSize size, int index, int number) {
@@ -344,202 +535,50 @@ void Photograph(QPainter& p, QSize size, int index, int number) {
         display.isEmpty() ? 1.0 : (size.width() / double(size.height())) / (display.width() / display.height());
     p.scale(widen, 1);
     const QRectF r(0, 0, size.width() / widen, size.height());
-    const double w = r.width(), h = r.height();
     Rng rng(0x57D10ull + std::uint64_t(number) * 104729ull);
     const int lead = index * 37 + 5, partner = index * 37 + 52;
-    const Plumage bird = BirdOf(lead), mate = BirdOf(partner);
+    const Cast cast{BirdOf(lead), BirdOf(partner), lead};
     Scene scene = kSceneCycle[index % 13];
     if (number == 38) scene = Scene::Pair;  // the studio opens on a pair
     if (number == 46) scene = Scene::ChickInHand;
     p.setRenderHint(QPainter::Antialiasing, true);
 
     switch (scene) {
-        case Scene::Portrait: {
-            Background(p, r, rng, bird);
-            BirdPose pose;
-            pose.mirror = rng.uniform() < 0.5;
-            pose.tilt = rng.range(-6, 6);
-            pose.headTilt = rng.range(-6, 6);
-            pose.perchTilt = rng.range(-6, 6);
-            pose.seed = rng.next();
-            const double aspect = w / h;
-            const double zoom = rng.range(0.9, 1.25);
-            const QRectF view(50 - 52 * aspect * zoom + rng.range(-12, 12), -2 + (1 - zoom) * 30, 104 * aspect * zoom,
-                              104 * zoom);
-            DrawLovebird(p, bird, r, pose, view);
+        case Scene::Portrait:
+            PortraitScene(p, r, rng, cast);
             break;
-        }
         case Scene::Pair:
-        case Scene::Preening: {
-            Background(p, r, rng, bird);
-            if (scene == Scene::Preening) DrawWireMesh(p, r, h * rng.range(0.06, 0.1), 45);
-            const double gap = scene == Scene::Preening ? 0.09 : rng.range(0.12, 0.2);
-            const double centre = rng.range(0.42, 0.58);
-            QList<PerchedBird> birds = {{bird, centre - gap, true, rng.range(-4, 4)},
-                                        {mate, centre + gap, false, rng.range(-4, 4)}};
-            if (scene == Scene::Preening) birds[1].tilt = -14;
-            DrawBirdsOnBranch(p, r, birds, h * rng.range(0.55, 0.68), rng.range(0.74, 0.82), rng.range(-6, 6),
-                              rng.next());
+        case Scene::Preening:
+            PairScene(p, r, rng, cast, scene == Scene::Preening);
             break;
-        }
-        case Scene::Group: {
-            Background(p, r, rng, bird);
-            const int count = 3 + rng.below(3);
-            QList<PerchedBird> birds;
-            for (int k = 0; k < count; ++k)
-                birds.append({BirdOf(lead + k * 17), (k + 0.5 + rng.range(-0.1, 0.1)) / count, rng.uniform() < 0.5,
-                              rng.range(-5, 5)});
-            DrawBirdsOnBranch(p, r, birds, std::min(h * 0.5, w / count * 1.15), rng.range(0.66, 0.8), rng.range(-8, 8),
-                              rng.next());
+        case Scene::Group:
+            GroupScene(p, r, rng, cast);
             break;
-        }
-        case Scene::HeadStudy: {
-            Background(p, r, rng, bird);
-            BirdPose pose;
-            pose.perch = false;
-            pose.feet = false;
-            pose.mirror = rng.uniform() < 0.5;
-            pose.headTilt = rng.range(-8, 8);
-            pose.seed = rng.next();
-            const double viewH = rng.range(46, 60);
-            const QRectF view = BirdView(r, pose.mirror ? 60 : 34, rng.range(2, 8), viewH);
-            DrawLovebird(p, bird, r, pose, view);
+        case Scene::HeadStudy:
+            HeadStudyScene(p, r, rng, cast);
             break;
-        }
-        case Scene::NestBox: {
-            if (rng.uniform() < 0.5)
-                DrawWoodWallBackground(p, r, rng.next());
-            else
-                DrawLeafBackground(p, r, rng.next());
-            const bool boxLeft = rng.uniform() < 0.5;
-            const double bw = w * 0.42, bh = h * 0.82;
-            const QRectF box(boxLeft ? w * 0.06 : w - bw - w * 0.06, h * 0.1, bw, bh);
-            const NestBoxHole hole = DrawNestBox(p, box, rng.next());
-            DrawHeadInHole(p, bird, hole, !boxLeft, rng.next());
-            BirdPose pose;
-            pose.mirror = boxLeft;  // turned toward the box
-            pose.seed = rng.next();
-            pose.tilt = rng.range(-4, 4);
-            const double birdSize = h * 0.6;
-            const double fx = boxLeft ? w * 0.72 : w * 0.3;
-            const double unit = birdSize / 100;
-            DrawLovebird(p, mate, QRectF(fx - (pose.mirror ? 52 : 48) * unit, h * 0.86 - 79 * unit, birdSize, birdSize),
-                         pose);
+        case Scene::NestBox:
+            NestBoxScene(p, r, rng, cast);
             break;
-        }
         case Scene::Eggs:
-        case Scene::Chicks: {
-            DrawSoftBackground(p, r, rng.next(), false);
-            const QRectF cup(w * 0.2, h * 0.5, w * 0.6, h * 0.28);
-            DrawNestCupBack(p, cup, rng.next());
-            const QRectF inside =
-                cup.adjusted(cup.width() * 0.15, cup.height() * 0.15, -cup.width() * 0.15, -cup.height() * 0.15);
-            // The hen on the far rim, the lower body hidden by the near rim.
-            BirdPose pose;
-            pose.perch = false;
-            pose.feet = false;
-            pose.mirror = rng.uniform() < 0.5;
-            pose.seed = rng.next();
-            pose.tilt = rng.range(-4, 4);
-            PerchedAt(p, bird, QPointF(w * (pose.mirror ? 0.32 : 0.68), cup.top() + cup.height() * 0.5), h * 0.58,
-                      pose);
-            if (scene == Scene::Eggs) {
-                DrawEggs(p, inside, 3 + rng.below(4), rng.next());
-            } else {
-                const int count = 2 + rng.below(3);
-                const double age = rng.range(0.2, 0.9);
-                for (int k = 0; k < count; ++k)
-                    DrawNestling(p,
-                                 QPointF(inside.left() + inside.width() * (k + 0.5) / count,
-                                         inside.center().y() + rng.range(-0.1, 0.1) * inside.height()),
-                                 cup.width() * 0.3, BirdOf(lead + k * 3), age, rng.uniform() < 0.5, rng.next());
-            }
-            DrawNestCupFront(p, cup, rng.next());
+        case Scene::Chicks:
+            NestScene(p, r, rng, cast, scene == Scene::Eggs);
             break;
-        }
-        case Scene::Flight: {
-            DrawSkyBackground(p, r, rng.next());
-            const int count = 1 + rng.below(2);
-            for (int k = 0; k < count; ++k) {
-                FlightPose pose;
-                pose.wingUp = rng.uniform() < 0.5;
-                pose.mirror = rng.uniform() < 0.5;
-                pose.tilt = rng.range(-12, 18);
-                const double s = h * (count == 1 ? rng.range(0.7, 0.85) : rng.range(0.45, 0.6));
-                const QPointF at(w * (count == 1 ? rng.range(0.4, 0.6) : (k == 0 ? 0.32 : 0.7)),
-                                 h * (count == 1 ? 0.5 : (k == 0 ? 0.38 : 0.62)));
-                DrawLovebirdInFlight(p, k == 0 ? bird : mate, QRectF(at.x() - s / 2, at.y() - s / 2, s, s), pose);
-            }
+        case Scene::Flight:
+            FlightScene(p, r, rng, cast);
             break;
-        }
-        case Scene::SeedDish: {
-            Background(p, r, rng, bird);
-            const QRectF dish(w * rng.range(0.25, 0.4), h * 0.68, w * 0.34, h * 0.26);
-            DrawSeedDish(p, dish, rng.next());
-            BirdPose pose;
-            pose.perch = false;
-            pose.mirror = rng.uniform() < 0.5;
-            pose.tilt = pose.mirror ? 14 : -14;  // leaning down to the seed
-            pose.headTilt = -10;
-            pose.seed = rng.next();
-            PerchedAt(p, bird,
-                      QPointF(pose.mirror ? dish.left() + dish.width() * 0.1 : dish.right() - dish.width() * 0.1,
-                              dish.top() + dish.height() * 0.2),
-                      h * 0.55, pose);
+        case Scene::SeedDish:
+            SeedDishScene(p, r, rng, cast);
             break;
-        }
-        case Scene::Bathing: {
-            Background(p, r, rng, bird);
-            const QRectF bowl(w * 0.15, h * 0.6, w * 0.7, h * 0.34);
-            DrawWaterBowlBack(p, bowl, rng.next());
-            BirdPose pose;
-            pose.perch = false;
-            pose.feet = false;
-            pose.mirror = rng.uniform() < 0.5;
-            pose.tilt = rng.range(-10, 10);
-            pose.seed = rng.next();
-            PerchedAt(p, bird, QPointF(w * rng.range(0.4, 0.6), bowl.top() + bowl.height() * 0.3), h * 0.6, pose);
-            DrawWaterBowlFront(p, bowl, rng.next(), true);
+        case Scene::Bathing:
+            BathingScene(p, r, rng, cast);
             break;
-        }
-        case Scene::Millet: {
-            Background(p, r, rng, bird);
-            const bool sprayLeft = rng.uniform() < 0.5;
-            const double sx = sprayLeft ? w * 0.26 : w * 0.74;
-            DrawMilletSpray(p, QPointF(sx, -h * 0.02), QPointF(sx + rng.range(-0.03, 0.03) * w, h * 0.62), h * 0.2,
-                            rng.next());
-            BirdPose pose;
-            pose.mirror = !sprayLeft;  // facing the spray
-            pose.headTilt = -8;
-            pose.seed = rng.next();
-            pose.perchTilt = rng.range(-5, 5);
-            const double s = h * 0.74;
-            const double unit = s / 100;
-            const double fx = sprayLeft ? w * 0.56 : w * 0.44;
-            DrawLovebird(p, bird, QRectF(fx - (pose.mirror ? 52 : 48) * unit, h * 0.84 - 79 * unit, s, s), pose);
+        case Scene::Millet:
+            MilletScene(p, r, rng, cast);
             break;
-        }
-        case Scene::NestingStrip: {
-            Background(p, r, rng, bird);
-            BirdPose pose;
-            pose.mirror = rng.uniform() < 0.5;
-            pose.seed = rng.next();
-            const QRectF view = BirdView(r, 50, -4, 110);
-            DrawLovebird(p, bird, r, pose, view);
-            // A strip of leaf or bark carried in the beak, as the pair builds its nest.
-            const QPointF beak = BirdPoint(r, view, QPointF(19, 33), pose.mirror);
-            const double unit = std::min(w / view.width(), h / view.height());
-            const double side = pose.mirror ? 1 : -1;
-            QPainterPath strip;
-            strip.moveTo(beak + QPointF(-side * 8 * unit, -2 * unit));
-            strip.cubicTo(beak + QPointF(side * 6 * unit, 4 * unit), beak + QPointF(side * 14 * unit, 12 * unit),
-                          beak + QPointF(side * 24 * unit, 30 * unit));
-            p.setPen(
-                QPen(rng.uniform() < 0.5 ? Hex("#c9b27a") : Hex("#8fa35a"), 2.2 * unit, Qt::SolidLine, Qt::FlatCap));
-            p.setBrush(Qt::NoBrush);
-            p.drawPath(strip);
+        case Scene::NestingStrip:
+            NestingStripScene(p, r, rng, cast);
             break;
-        }
         case Scene::ChickInHand:
             DrawChickInHand(p, r);
             break;
