@@ -79,12 +79,13 @@ Genes DeriveGenes(const std::array<std::string_view, 4>& slots) {
     return genes;
 }
 
-Plumage PlumageFor(const Genes& g) {
+namespace {
+
+// Body colour by series and number of dark factors: green, dark green, olive; sky blue, cobalt, mauve;
+// then the violet factors and slaty over it.
+QColor BodyColour(const Genes& g) {
     const bool blue = g.blue();
     const int dark = Clamp2(g.dark), violet = Clamp2(g.violet);
-    const bool ino = g.ino >= 2, clearBird = g.darkEyedClear >= 2, pastel = g.pastel >= 2, dilute = g.dilute >= 2;
-
-    // Body colour by series and number of dark factors: green, dark green, olive; sky blue, cobalt, mauve.
     const char* greens[] = {"#5db632", "#2e8a3a", "#6d7a31"};
     const char* blues[] = {"#58b0e3", "#2b62be", "#77739b"};
     QColor body = Hex(blue ? blues[dark] : greens[dark]);
@@ -103,8 +104,13 @@ Plumage PlumageFor(const Genes& g) {
         if (violet > 0) slate = Mix(slate, Hex("#6a5aa8"), 0.45);
         body = Mix(body, slate, 0.85);
     }
-    const QColor clear = Hex(blue ? "#f2f4f6" : "#f4dc46");
+    return body;
+}
 
+// The bird of that body colour with all its melanin: wings, flights, rump, tail, mask and beak.
+Plumage Pigmented(const Genes& g, const QColor& body, const QColor& clear) {
+    const bool blue = g.blue();
+    const int dark = Clamp2(g.dark);
     Plumage p;
     p.body = body;
     p.breast = blue ? Shade(body, 1.12) : Mix(body, Hex("#a6d24e"), dark == 0 ? 0.4 : 0.22);
@@ -128,61 +134,57 @@ Plumage PlumageFor(const Genes& g) {
     p.eyeRing = Hex("#fbfbf8");
     p.feet = Hex("#8d8995");
     p.clear = clear;
+    return p;
+}
 
-    auto lighten = [&](double amount) {
-        for (QColor* c : {&p.body, &p.breast, &p.wing, &p.tail, &p.tailTip})
-            *c = Desaturate(Mix(*c, clear, amount), amount * 0.3);
-        p.wingEdge = Mix(p.wingEdge, p.body, 0.35);
-        p.flight = Mix(p.flight, Hex("#cfcabd"), amount * 1.1);
-        p.rump = Mix(p.rump, Hex("#ffffff"), amount);
-        p.crown = Mix(p.crown, p.body, 0.5);
-    };
-    if (pastel && !ino && !clearBird) {
-        lighten(0.38);
-        if (!blue) {
-            p.mask = Hex("#f4875a");
-            p.maskFade = Hex("#f5cd72");
-        }
-    }
-    if (dilute && !ino && !clearBird) {
-        lighten(0.68);
-        if (!blue) {
-            p.mask = Hex("#f5ad86");
-            p.maskFade = Hex("#f6e0a0");
-        }
-    }
-    if (ino) {
-        // Lutino and albino: no dark pigment at all, red eyes.
-        p.body = Hex(blue ? "#f7f7f3" : "#f7e53d");
-        p.breast = Hex(blue ? "#fbfbf8" : "#f9ea5c");
-        p.wing = Shade(p.body, 0.97);
-        p.wingEdge = Shade(p.body, 0.86);
-        p.flight = Hex(blue ? "#ecebe5" : "#f2e9ad");
-        p.rump = Hex(blue ? "#fbfbf8" : "#f8efa6");
-        p.tail = p.tailTip = Hex(blue ? "#efefe9" : "#f1e48a");
-        p.mask = Hex(blue ? "#f6f3ed" : "#f2592b");
-        p.maskFade = Hex(blue ? "#f8f6f1" : "#f7c243");
-        p.crown = p.body;
-        p.eye = Hex("#c9122e");
-        p.feet = Hex("#e6aaa2");
-        p.beak = Hex(blue ? "#efc3b5" : "#e2343a");
-        p.melanin = false;
-    } else if (clearBird) {
-        // Dark-eyed clear: a clear bird too, but a softer tone, a trace of colour on the rump and dark eyes.
-        p.body = Hex(blue ? "#eef1f2" : "#efd34c");
-        p.breast = Hex(blue ? "#f5f7f7" : "#f2da60");
-        p.wing = Shade(p.body, 0.96);
-        p.wingEdge = Shade(p.body, 0.84);
-        p.flight = Hex(blue ? "#e2e6e7" : "#ead37c");
-        p.rump = Mix(p.body, Hex(blue ? "#93a2db" : "#8dc46a"), 0.35);
-        p.tail = p.tailTip = Mix(p.body, Hex(blue ? "#a8b8c8" : "#b8c46a"), 0.25);
-        p.mask = Hex(blue ? "#f3f1ec" : "#ef6a34");
-        p.maskFade = Hex(blue ? "#f6f5f1" : "#f4bf4e");
-        p.crown = p.body;
-        p.feet = Hex("#b3a5a3");
-        p.melanin = false;
-    }
-    if (g.edged == 1) {
+// Pastel and dilute: the colours washed toward the clear colour by amount.
+void Lighten(Plumage& p, double amount, const QColor& clear) {
+    for (QColor* c : {&p.body, &p.breast, &p.wing, &p.tail, &p.tailTip})
+        *c = Desaturate(Mix(*c, clear, amount), amount * 0.3);
+    p.wingEdge = Mix(p.wingEdge, p.body, 0.35);
+    p.flight = Mix(p.flight, Hex("#cfcabd"), amount * 1.1);
+    p.rump = Mix(p.rump, Hex("#ffffff"), amount);
+    p.crown = Mix(p.crown, p.body, 0.5);
+}
+
+// Lutino and albino: no dark pigment at all, red eyes.
+void MakeIno(Plumage& p, bool blue) {
+    p.body = Hex(blue ? "#f7f7f3" : "#f7e53d");
+    p.breast = Hex(blue ? "#fbfbf8" : "#f9ea5c");
+    p.wing = Shade(p.body, 0.97);
+    p.wingEdge = Shade(p.body, 0.86);
+    p.flight = Hex(blue ? "#ecebe5" : "#f2e9ad");
+    p.rump = Hex(blue ? "#fbfbf8" : "#f8efa6");
+    p.tail = p.tailTip = Hex(blue ? "#efefe9" : "#f1e48a");
+    p.mask = Hex(blue ? "#f6f3ed" : "#f2592b");
+    p.maskFade = Hex(blue ? "#f8f6f1" : "#f7c243");
+    p.crown = p.body;
+    p.eye = Hex("#c9122e");
+    p.feet = Hex("#e6aaa2");
+    p.beak = Hex(blue ? "#efc3b5" : "#e2343a");
+    p.melanin = false;
+}
+
+// Dark-eyed clear: a clear bird too, but a softer tone, a trace of colour on the rump and dark eyes.
+void MakeDarkEyedClear(Plumage& p, bool blue) {
+    p.body = Hex(blue ? "#eef1f2" : "#efd34c");
+    p.breast = Hex(blue ? "#f5f7f7" : "#f2da60");
+    p.wing = Shade(p.body, 0.96);
+    p.wingEdge = Shade(p.body, 0.84);
+    p.flight = Hex(blue ? "#e2e6e7" : "#ead37c");
+    p.rump = Mix(p.body, Hex(blue ? "#93a2db" : "#8dc46a"), 0.35);
+    p.tail = p.tailTip = Mix(p.body, Hex(blue ? "#a8b8c8" : "#b8c46a"), 0.25);
+    p.mask = Hex(blue ? "#f3f1ec" : "#ef6a34");
+    p.maskFade = Hex(blue ? "#f6f5f1" : "#f4bf4e");
+    p.crown = p.body;
+    p.feet = Hex("#b3a5a3");
+    p.melanin = false;
+}
+
+// Edged: a single factor draws each feather with a broad dark edge (spangle); a double factor leaves the
+// bird nearly clear with a trace of its colour. body is the colour before any dilution.
+void MakeEdged(Plumage& p, int edged, const QColor& body, const QColor& clear) {
+    if (edged == 1) {
         p.body = Mix(p.body, clear, 0.22);
         p.breast = Mix(p.breast, clear, 0.3);
         p.wing = Mix(body, clear, 0.52);
@@ -190,7 +192,7 @@ Plumage PlumageFor(const Genes& g) {
         p.edgeWidth = 1.0;
         p.flight = Mix(p.flight, clear, 0.3);
         p.bodyScallops = 0.5;
-    } else if (g.edged >= 2) {
+    } else if (edged >= 2) {
         const QColor tint = p.body;
         p.body = Mix(clear, tint, 0.24);
         p.breast = Mix(clear, tint, 0.15);
@@ -204,6 +206,35 @@ Plumage PlumageFor(const Genes& g) {
         p.crown = Mix(clear, p.crown, 0.3);
         p.bodyScallops = 0.3;
     }
+}
+
+}  // namespace
+
+Plumage PlumageFor(const Genes& g) {
+    const bool blue = g.blue();
+    const bool ino = g.ino >= 2, clearBird = g.darkEyedClear >= 2, pastel = g.pastel >= 2, dilute = g.dilute >= 2;
+    const QColor body = BodyColour(g);
+    const QColor clear = Hex(blue ? "#f2f4f6" : "#f4dc46");
+    Plumage p = Pigmented(g, body, clear);
+    if (pastel && !ino && !clearBird) {
+        Lighten(p, 0.38, clear);
+        if (!blue) {
+            p.mask = Hex("#f4875a");
+            p.maskFade = Hex("#f5cd72");
+        }
+    }
+    if (dilute && !ino && !clearBird) {
+        Lighten(p, 0.68, clear);
+        if (!blue) {
+            p.mask = Hex("#f5ad86");
+            p.maskFade = Hex("#f6e0a0");
+        }
+    }
+    if (ino)
+        MakeIno(p, blue);
+    else if (clearBird)
+        MakeDarkEyedClear(p, blue);
+    MakeEdged(p, g.edged, body, clear);
     if (g.motley >= 2) p.pattern = Plumage::Pattern::Motley;
     if (g.recessivePied >= 2) p.pattern = Plumage::Pattern::RecessivePied;
     if (g.dominantPied >= 1) p.pattern = Plumage::Pattern::DominantPied;

@@ -73,6 +73,126 @@ void DrawDown(QPainter& painter, const QPainterPath& area, QPointF centre, doubl
     }
 }
 
+// The palm under the chick, with its crease and the chick's soft shadow on it.
+void DrawPalm(QPainter& painter) {
+    QPainterPath palm;
+    palm.moveTo(70, 336);
+    palm.cubicTo(60, 290, 110, 250, 190, 250);
+    palm.cubicTo(280, 250, 360, 265, 400, 300);
+    palm.lineTo(420, 336);
+    palm.closeSubpath();
+    const QRadialGradient palmFill = Radial(QPointF(230, 300), 200, {{0, kSkinLight}, {0.6, kSkin}, {1, kSkinShadow}});
+    painter.setPen(QPen(Shade(kSkinShadow, 0.85), 1.2));
+    painter.setBrush(palmFill);
+    painter.drawPath(palm);
+    painter.setPen(QPen(WithAlpha(kSkinShadow, 130), 1.6, Qt::SolidLine, Qt::RoundCap));
+    painter.setBrush(Qt::NoBrush);
+    QPainterPath line1;
+    line1.moveTo(120, 310);
+    line1.quadTo(200, 285, 300, 300);
+    painter.drawPath(line1);
+
+    const QRadialGradient shadow =
+        Radial(QPointF(250, 278), 110, {{0, QColor(90, 50, 30, 120)}, {1, QColor(90, 50, 30, 0)}});
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(shadow);
+    painter.drawEllipse(QPointF(250, 278), 120, 40);
+}
+
+// The chick: a round downy body and a big head, pink skin showing through, the first coloured feathers.
+void DrawChickBody(QPainter& painter, Rng& rng) {
+    const QPointF bodyCentre(240, 205), headCentre(178, 132);
+    QPainterPath body;
+    body.addEllipse(bodyCentre, 90, 74);
+    QPainterPath head;
+    head.addEllipse(headCentre, 56, 52);
+    const QPainterPath chick = body.united(head);
+    const QRadialGradient down =
+        Radial(QPointF(205, 150), 150, {{0, Hex("#fff9ea")}, {0.55, Hex("#f3e6cf")}, {1, Hex("#cdb69a")}});
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(down);
+    painter.drawPath(chick);
+    // Pink skin showing through on the belly and the crop.
+    const QRadialGradient skin =
+        Radial(QPointF(215, 225), 55, {{0, QColor(240, 170, 160, 120)}, {1, QColor(240, 170, 160, 0)}});
+    painter.setBrush(skin);
+    painter.drawPath(chick);
+    painter.setBrush(Qt::NoBrush);
+    DrawDown(painter, chick, bodyCentre, 92, 76, rng, Hex("#fffdf6"), Hex("#c9b79c"), 1600);
+    DrawDown(painter, chick, headCentre, 58, 54, rng, Hex("#fffdf6"), Hex("#d2c2a8"), 600);
+    // The first coloured feathers breaking through on forehead and cheek.
+    const QRadialGradient blush =
+        Radial(QPointF(150, 122), 34, {{0, QColor(245, 160, 90, 120)}, {1, QColor(245, 160, 90, 0)}});
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(blush);
+    painter.drawPath(chick);
+}
+
+// A small downy flap with rows of pin feathers, pale sheaths opening into green tips.
+void DrawChickWing(QPainter& painter) {
+    QPainterPath wing;
+    wing.moveTo(255, 158);
+    wing.cubicTo(298, 150, 330, 188, 334, 246);
+    wing.cubicTo(306, 250, 268, 222, 255, 158);
+    const QLinearGradient wingFill =
+        Linear(QPointF(255, 158), QPointF(334, 246), {{0, Hex("#f1e7cf")}, {1, Hex("#dcd0b4")}});
+    painter.setPen(QPen(Hex("#c7b792"), 1));
+    painter.setBrush(wingFill);
+    painter.drawPath(wing);
+    const QPointF shoulder(255, 158), along(0.668, 0.744), across(-0.744, 0.668);
+    for (int row = 0; row < 3; ++row)
+        for (int k = 0; k < 6 - row; ++k) {
+            const QPointF base = shoulder + along * (40 + row * 20) + across * ((k - 2.5 + row * 0.5) * 7.5);
+            const QPointF tip = base + along * (24 - row * 3);
+            if (!wing.contains(base) || !wing.contains(tip)) continue;
+            painter.setPen(QPen(Hex("#b7bec4"), 4.2, Qt::SolidLine, Qt::RoundCap));
+            painter.drawLine(base, tip);
+            painter.setPen(QPen(Hex("#a4d06e"), 2.8, Qt::SolidLine, Qt::RoundCap));
+            painter.drawLine(tip - along * 7, tip + along * 3);
+        }
+}
+
+// Large and pale, as a chick's beak is.
+void DrawChickBeak(QPainter& painter) {
+    QPainterPath upper;
+    upper.moveTo(140, 108);
+    upper.cubicTo(115, 102, 97, 122, 100, 148);
+    upper.cubicTo(102, 160, 108, 166, 114, 168);
+    upper.cubicTo(113, 155, 120, 146, 134, 144);
+    upper.lineTo(146, 146);
+    upper.closeSubpath();
+    QPainterPath lower;
+    lower.moveTo(140, 142);
+    lower.cubicTo(124, 142, 114, 150, 116, 160);
+    lower.cubicTo(122, 170, 138, 168, 148, 158);
+    lower.closeSubpath();
+    const QLinearGradient beak =
+        Linear(QPointF(100, 105), QPointF(140, 165), {{0, Hex("#fbd9b6")}, {1, Hex("#e8a57e")}});
+    painter.setPen(QPen(Hex("#c98a66"), 1.2));
+    painter.setBrush(Hex("#eeb58f"));
+    painter.drawPath(lower);
+    painter.setBrush(beak);
+    painter.drawPath(upper);
+    painter.setPen(QPen(QColor(255, 255, 255, 120), 2, Qt::SolidLine, Qt::RoundCap));
+    painter.drawArc(QRectF(104, 108, 40, 50), 110 * 16, 50 * 16);
+}
+
+// A sleepy eye, half open.
+void DrawChickEye(QPainter& painter) {
+    const QPointF eye(170, 118);
+    painter.setPen(QPen(Hex("#d9b9a0"), 2));
+    painter.setBrush(Hex("#efcfbf"));
+    painter.drawEllipse(eye, 13, 11);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(Hex("#2a1c18"));
+    painter.drawEllipse(eye + QPointF(0, 1.5), 7.5, 6);
+    painter.setBrush(QColor(255, 255, 255, 200));
+    painter.drawEllipse(eye + QPointF(-2, 0.5), 1.6, 1.4);
+    painter.setPen(QPen(Hex("#b9927c"), 2.2, Qt::SolidLine, Qt::RoundCap));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawArc(QRectF(eye.x() - 12, eye.y() - 9, 24, 18), 20 * 16, 140 * 16);
+}
+
 }  // namespace
 
 void DrawChickInHand(QPainter& painter, const QRectF& rect) {
@@ -99,116 +219,11 @@ void DrawChickInHand(QPainter& painter, const QRectF& rect) {
     DrawFinger(painter, QPointF(176, 286), QPointF(154, 134), 47, -7);
     DrawFinger(painter, QPointF(216, 288), QPointF(200, 142), 44, -5);
 
-    // Palm.
-    QPainterPath palm;
-    palm.moveTo(70, 336);
-    palm.cubicTo(60, 290, 110, 250, 190, 250);
-    palm.cubicTo(280, 250, 360, 265, 400, 300);
-    palm.lineTo(420, 336);
-    palm.closeSubpath();
-    const QRadialGradient palmFill = Radial(QPointF(230, 300), 200, {{0, kSkinLight}, {0.6, kSkin}, {1, kSkinShadow}});
-    painter.setPen(QPen(Shade(kSkinShadow, 0.85), 1.2));
-    painter.setBrush(palmFill);
-    painter.drawPath(palm);
-    painter.setPen(QPen(WithAlpha(kSkinShadow, 130), 1.6, Qt::SolidLine, Qt::RoundCap));
-    painter.setBrush(Qt::NoBrush);
-    QPainterPath line1;
-    line1.moveTo(120, 310);
-    line1.quadTo(200, 285, 300, 300);
-    painter.drawPath(line1);
-
-    const QRadialGradient shadow =
-        Radial(QPointF(250, 278), 110, {{0, QColor(90, 50, 30, 120)}, {1, QColor(90, 50, 30, 0)}});
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(shadow);
-    painter.drawEllipse(QPointF(250, 278), 120, 40);
-
-    // The chick: a round downy body, big head, pale beak, pin feathers on the wing.
-    const QPointF bodyCentre(240, 205), headCentre(178, 132);
-    QPainterPath body;
-    body.addEllipse(bodyCentre, 90, 74);
-    QPainterPath head;
-    head.addEllipse(headCentre, 56, 52);
-    const QPainterPath chick = body.united(head);
-    const QRadialGradient down =
-        Radial(QPointF(205, 150), 150, {{0, Hex("#fff9ea")}, {0.55, Hex("#f3e6cf")}, {1, Hex("#cdb69a")}});
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(down);
-    painter.drawPath(chick);
-    // Pink skin showing through on the belly and the crop.
-    const QRadialGradient skin =
-        Radial(QPointF(215, 225), 55, {{0, QColor(240, 170, 160, 120)}, {1, QColor(240, 170, 160, 0)}});
-    painter.setBrush(skin);
-    painter.drawPath(chick);
-    painter.setBrush(Qt::NoBrush);
-    DrawDown(painter, chick, bodyCentre, 92, 76, rng, Hex("#fffdf6"), Hex("#c9b79c"), 1600);
-    DrawDown(painter, chick, headCentre, 58, 54, rng, Hex("#fffdf6"), Hex("#d2c2a8"), 600);
-    // The first coloured feathers breaking through on forehead and cheek.
-    const QRadialGradient blush =
-        Radial(QPointF(150, 122), 34, {{0, QColor(245, 160, 90, 120)}, {1, QColor(245, 160, 90, 0)}});
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(blush);
-    painter.drawPath(chick);
-
-    // Wing: a small downy flap with rows of pin feathers, pale sheaths opening into green tips.
-    QPainterPath wing;
-    wing.moveTo(255, 158);
-    wing.cubicTo(298, 150, 330, 188, 334, 246);
-    wing.cubicTo(306, 250, 268, 222, 255, 158);
-    const QLinearGradient wingFill =
-        Linear(QPointF(255, 158), QPointF(334, 246), {{0, Hex("#f1e7cf")}, {1, Hex("#dcd0b4")}});
-    painter.setPen(QPen(Hex("#c7b792"), 1));
-    painter.setBrush(wingFill);
-    painter.drawPath(wing);
-    const QPointF shoulder(255, 158), along(0.668, 0.744), across(-0.744, 0.668);
-    for (int row = 0; row < 3; ++row)
-        for (int k = 0; k < 6 - row; ++k) {
-            const QPointF base = shoulder + along * (40 + row * 20) + across * ((k - 2.5 + row * 0.5) * 7.5);
-            const QPointF tip = base + along * (24 - row * 3);
-            if (!wing.contains(base) || !wing.contains(tip)) continue;
-            painter.setPen(QPen(Hex("#b7bec4"), 4.2, Qt::SolidLine, Qt::RoundCap));
-            painter.drawLine(base, tip);
-            painter.setPen(QPen(Hex("#a4d06e"), 2.8, Qt::SolidLine, Qt::RoundCap));
-            painter.drawLine(tip - along * 7, tip + along * 3);
-        }
-
-    // Beak: large and pale, as a chick's is.
-    QPainterPath upper;
-    upper.moveTo(140, 108);
-    upper.cubicTo(115, 102, 97, 122, 100, 148);
-    upper.cubicTo(102, 160, 108, 166, 114, 168);
-    upper.cubicTo(113, 155, 120, 146, 134, 144);
-    upper.lineTo(146, 146);
-    upper.closeSubpath();
-    QPainterPath lower;
-    lower.moveTo(140, 142);
-    lower.cubicTo(124, 142, 114, 150, 116, 160);
-    lower.cubicTo(122, 170, 138, 168, 148, 158);
-    lower.closeSubpath();
-    const QLinearGradient beak =
-        Linear(QPointF(100, 105), QPointF(140, 165), {{0, Hex("#fbd9b6")}, {1, Hex("#e8a57e")}});
-    painter.setPen(QPen(Hex("#c98a66"), 1.2));
-    painter.setBrush(Hex("#eeb58f"));
-    painter.drawPath(lower);
-    painter.setBrush(beak);
-    painter.drawPath(upper);
-    painter.setPen(QPen(QColor(255, 255, 255, 120), 2, Qt::SolidLine, Qt::RoundCap));
-    painter.drawArc(QRectF(104, 108, 40, 50), 110 * 16, 50 * 16);
-
-    // A sleepy eye, half open.
-    const QPointF eye(170, 118);
-    painter.setPen(QPen(Hex("#d9b9a0"), 2));
-    painter.setBrush(Hex("#efcfbf"));
-    painter.drawEllipse(eye, 13, 11);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(Hex("#2a1c18"));
-    painter.drawEllipse(eye + QPointF(0, 1.5), 7.5, 6);
-    painter.setBrush(QColor(255, 255, 255, 200));
-    painter.drawEllipse(eye + QPointF(-2, 0.5), 1.6, 1.4);
-    painter.setPen(QPen(Hex("#b9927c"), 2.2, Qt::SolidLine, Qt::RoundCap));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawArc(QRectF(eye.x() - 12, eye.y() - 9, 24, 18), 20 * 16, 140 * 16);
-
+    DrawPalm(painter);
+    DrawChickBody(painter, rng);
+    DrawChickWing(painter);
+    DrawChickBeak(painter);
+    DrawChickEye(painter);
     // The thumb curls up over the chick's side, in front of it.
     DrawFinger(painter, QPointF(385, 320), QPointF(330, 215), 52, -14);
     // Soft light from the window at the upper left.

@@ -213,6 +213,177 @@ void TitleLettering(QPainter& p, const PictureJob& job) {
     p.drawPath(letters);
 }
 
+// The photographs, each beside the button of its mutation.
+QList<QPair<const char*, Painter>> Photographs() {
+    return {
+        // The first photograph: an ordinary green Fischer's lovebird.
+        {"Form3/Image14.jpg",
+         PortraitPhoto({.codes = kGreen, .ground = Ground::Foliage, .seed = 0x314, .tilt = -2, .headTilt = -3})},
+        // Dark green: a pair, and one beside an ordinary green to show the step darker.
+        {"Form3/Image16.jpg", GroupPhoto({.birds = {{kDarkGreen, 0.25, true, -2}, {kDarkGreen, 0.75, false, 3}},
+                                          .ground = Ground::Sky,
+                                          .seed = 0x316,
+                                          .size = 0.72,
+                                          .branchY = 0.8,
+                                          .branchTilt = -3})},
+        {"Form3/Image32.jpg", GroupPhoto({.birds = {{kGreen, 0.25, true, 0}, {kDarkGreen, 0.75, false, -2}},
+                                          .ground = Ground::Wall,
+                                          .seed = 0x332,
+                                          .size = 0.7,
+                                          .branchY = 0.82,
+                                          .branchTilt = 2})},
+        // Olive: one bird, a close view, and the three steps green, dark green, olive.
+        {"Form3/Image17.jpg",
+         PortraitPhoto({.codes = kOlive, .ground = Ground::Sky, .seed = 0x317, .mirror = true, .tilt = 3})},
+        {"Form3/Image18.jpg",
+         PortraitPhoto({.codes = kOlive, .ground = Ground::Studio, .seed = 0x318, .closeUp = true, .headTilt = 4})},
+        {"Form3/Image19.jpg",
+         GroupPhoto({.birds = {{kGreen, 0.18, true, 0}, {kDarkGreen, 0.5, true, 2}, {kOlive, 0.82, false, -2}},
+                     .ground = Ground::Dusk,
+                     .seed = 0x319,
+                     .size = 0.56,
+                     .branchY = 0.78})},
+        // Ino: lutino, albino and the two together.
+        {"Form3/Image24.jpg",
+         PortraitPhoto(
+             {.codes = kLutino, .ground = Ground::Foliage, .seed = 0x324, .mirror = true, .tilt = -3, .headTilt = 3})},
+        {"Form3/Image26.jpg",
+         PortraitPhoto({.codes = kAlbino, .ground = Ground::Studio, .seed = 0x326, .tilt = 2, .dx = 3})},
+        {"Form3/Image25.jpg", GroupPhoto({.birds = {{kLutino, 0.25, true, -3}, {kAlbino, 0.75, false, 2}},
+                                          .ground = Ground::Dusk,
+                                          .seed = 0x325,
+                                          .size = 0.7,
+                                          .branchY = 0.8,
+                                          .branchTilt = 4})},
+        // Pastel: green and blue, then pastel cobalt and pastel olive together.
+        {"Form3/Image27.jpg",
+         PortraitPhoto({.codes = kPastelGreen, .ground = Ground::Wall, .seed = 0x327, .tilt = -4})},
+        {"Form3/Image28.jpg", PortraitPhoto({.codes = kPastelBlue,
+                                             .ground = Ground::Foliage,
+                                             .seed = 0x328,
+                                             .mirror = true,
+                                             .closeUp = true,
+                                             .headTilt = -3})},
+        {"Form3/Image29.jpg", GroupPhoto({.birds = {{kPastelCobalt, 0.25, true, 1}, {kPastelOlive, 0.75, false, -1}},
+                                          .ground = Ground::Studio,
+                                          .seed = 0x329,
+                                          .size = 0.72,
+                                          .branchY = 0.82,
+                                          .branchTilt = -2})},
+        // Blue: blue, cobalt and mauve side by side; a cobalt; a blue pair.
+        {"Form3/Image30.jpg",
+         GroupPhoto({.birds = {{kBlue, 0.18, true, 0}, {kCobalt, 0.5, true, -2}, {kMauve, 0.82, false, 2}},
+                     .ground = Ground::Wall,
+                     .seed = 0x330,
+                     .size = 0.56,
+                     .branchY = 0.76})},
+        {"Form3/Image31.jpg",
+         PortraitPhoto({.codes = kCobalt, .ground = Ground::Foliage, .seed = 0x331, .tilt = 3, .headTilt = -2})},
+        {"Form3/Image33.jpg", GroupPhoto({.birds = {{kBlue, 0.25, true, -2}, {kBlue, 0.75, false, 0}},
+                                          .ground = Ground::Dusk,
+                                          .seed = 0x333,
+                                          .size = 0.7,
+                                          .branchY = 0.84,
+                                          .branchTilt = 3})},
+        // Violet: single factor, double factor, and the visual violet on cobalt.
+        {"Form3/Image34.jpg",
+         PortraitPhoto({.codes = kVioletSingle, .ground = Ground::Studio, .seed = 0x334, .mirror = true, .tilt = -2})},
+        {"Form3/Image35.jpg", PortraitPhoto({.codes = kVioletDouble,
+                                             .ground = Ground::Wall,
+                                             .seed = 0x335,
+                                             .closeUp = true,
+                                             .headTilt = 2,
+                                             .zoom = 0.9})},
+        {"Form3/Image36.jpg",
+         GroupPhoto(
+             {.birds = {{kVioletSingle, 0.2, true, 0}, {kCobaltViolet, 0.5, false, 2}, {kVioletDouble, 0.8, false, -2}},
+              .ground = Ground::Foliage,
+              .seed = 0x336,
+              .size = 0.56,
+              .branchY = 0.78,
+              .branchTilt = -2})},
+        // Edged: single factor green, golden cherry beside silver, single factor blue.
+        {"Form3/Image37.jpg",
+         PortraitPhoto(
+             {.codes = kEdgedGreen, .ground = Ground::Sky, .seed = 0x337, .tilt = 2, .headTilt = 3, .zoom = 1.1})},
+        {"Form3/Image38.jpg", GroupPhoto({.birds = {{kGoldenCherry, 0.25, true, 0}, {kSilver, 0.75, false, -3}},
+                                          .ground = Ground::Studio,
+                                          .seed = 0x338,
+                                          .size = 0.7,
+                                          .branchY = 0.8})},
+        {"Form3/Image39.jpg",
+         PortraitPhoto({.codes = kEdgedBlue, .ground = Ground::Dusk, .seed = 0x339, .mirror = true, .closeUp = true})},
+        // Recessive pied: green, blue, and a small group.
+        {"Form3/Image44.jpg",
+         PortraitPhoto({.codes = kRecessivePiedGreen, .ground = Ground::Studio, .seed = 0x344, .tilt = -3})},
+        {"Form3/Image45.jpg", PortraitPhoto({.codes = kRecessivePiedBlue,
+                                             .ground = Ground::Wall,
+                                             .seed = 0x345,
+                                             .mirror = true,
+                                             .tilt = 2,
+                                             .dx = -2})},
+        {"Form3/Image46.jpg", GroupPhoto({.birds = {{kRecessivePiedDarkGreen, 0.2, true, 2},
+                                                    {kRecessivePiedGreen, 0.5, true, 0},
+                                                    {kRecessivePiedCobalt, 0.8, false, -2}},
+                                          .ground = Ground::Sky,
+                                          .seed = 0x346,
+                                          .size = 0.56,
+                                          .branchY = 0.8,
+                                          .branchTilt = 3})},
+        // Dominant pied: green, blue, and an olive with a cobalt.
+        {"Form3/Image41.jpg",
+         PortraitPhoto(
+             {.codes = kDominantPiedGreen, .ground = Ground::Dusk, .seed = 0x341, .mirror = true, .tilt = 3})},
+        {"Form3/Image42.jpg",
+         PortraitPhoto(
+             {.codes = kDominantPiedBlue, .ground = Ground::Foliage, .seed = 0x342, .tilt = -2, .headTilt = 4})},
+        {"Form3/Image43.jpg",
+         GroupPhoto({.birds = {{kDominantPiedOlive, 0.25, true, -2}, {kDominantPiedCobalt, 0.75, false, 1}},
+                     .ground = Ground::Wall,
+                     .seed = 0x343,
+                     .size = 0.72,
+                     .branchY = 0.82,
+                     .branchTilt = -3})},
+        // Slaty: steel-grey birds.
+        {"Form3/Image49.jpg", PortraitPhoto({.codes = kSlaty, .ground = Ground::Studio, .seed = 0x349, .tilt = 2})},
+        {"Form3/Image50.jpg", GroupPhoto({.birds = {{kSlaty, 0.25, true, 0}, {kSlaty, 0.75, false, 3}},
+                                          .ground = Ground::Dusk,
+                                          .seed = 0x350,
+                                          .size = 0.7,
+                                          .branchY = 0.8,
+                                          .branchTilt = 2})},
+        {"Form3/Image51.jpg", GroupPhoto({.birds = {{kSlatyCobalt, 0.25, true, 2}, {kSlatyViolet, 0.75, false, -1}},
+                                          .ground = Ground::Foliage,
+                                          .seed = 0x351,
+                                          .size = 0.7,
+                                          .branchY = 0.84})},
+        // Dark-eyed clear: yellow, white, and the two together.
+        {"Form3/Image40.jpg",
+         PortraitPhoto({.codes = kClearYellow, .ground = Ground::Foliage, .seed = 0x340, .tilt = -2, .headTilt = -2})},
+        {"Form3/Image47.jpg", PortraitPhoto({.codes = kClearWhite,
+                                             .ground = Ground::Wall,
+                                             .seed = 0x347,
+                                             .mirror = true,
+                                             .closeUp = true,
+                                             .headTilt = 3})},
+        {"Form3/Image48.jpg", GroupPhoto({.birds = {{kClearWhite, 0.25, true, 0}, {kClearYellow, 0.75, false, 2}},
+                                          .ground = Ground::Sky,
+                                          .seed = 0x348,
+                                          .size = 0.7,
+                                          .branchY = 0.8,
+                                          .branchTilt = -4})},
+        // Mottle: adults with their patches.
+        {"Form3/Image94.jpg",
+         PortraitPhoto({.codes = kMottleBlue, .ground = Ground::Studio, .seed = 0x394, .mirror = true, .tilt = -2})},
+        {"Form3/Image98.jpg", GroupPhoto({.birds = {{kMottleGreen, 0.25, true, 2}, {kMottleGreen, 0.75, false, -2}},
+                                          .ground = Ground::Sky,
+                                          .seed = 0x398,
+                                          .size = 0.7,
+                                          .branchY = 0.82,
+                                          .branchTilt = 3})},
+    };
+}
+
 }  // namespace
 
 const WindowPictures kForm3Pictures(forms::FormId::Form3, [](PainterRegistry& registry) {
@@ -229,189 +400,10 @@ const WindowPictures kForm3Pictures(forms::FormId::Form3, [](PainterRegistry& re
     registry.add("Form3/Image11.png", WordsButton({QStringLiteral("slaty")}));
     registry.add("Form3/Image10.png", WordsButton({QStringLiteral("dark eye clear")}));
     registry.add("Form3/Image52.png", BlankButton);
+    // The title, and the window's own picture.
     registry.add("Form3/Image12.svg", TitleLettering);
     registry.add("Form3/window.png", BlankButton);
-
-    // The first photograph: an ordinary green Fischer's lovebird.
-    registry.add(
-        "Form3/Image14.jpg",
-        PortraitPhoto({.codes = kGreen, .ground = Ground::Foliage, .seed = 0x314, .tilt = -2, .headTilt = -3}));
-
-    // Dark green: a pair, and one beside an ordinary green to show the step darker.
-    registry.add("Form3/Image16.jpg", GroupPhoto({.birds = {{kDarkGreen, 0.25, true, -2}, {kDarkGreen, 0.75, false, 3}},
-                                                  .ground = Ground::Sky,
-                                                  .seed = 0x316,
-                                                  .size = 0.72,
-                                                  .branchY = 0.8,
-                                                  .branchTilt = -3}));
-    registry.add("Form3/Image32.jpg", GroupPhoto({.birds = {{kGreen, 0.25, true, 0}, {kDarkGreen, 0.75, false, -2}},
-                                                  .ground = Ground::Wall,
-                                                  .seed = 0x332,
-                                                  .size = 0.7,
-                                                  .branchY = 0.82,
-                                                  .branchTilt = 2}));
-    // Olive: one bird, a close view, and the three steps green, dark green, olive.
-    registry.add("Form3/Image17.jpg",
-                 PortraitPhoto({.codes = kOlive, .ground = Ground::Sky, .seed = 0x317, .mirror = true, .tilt = 3}));
-    registry.add(
-        "Form3/Image18.jpg",
-        PortraitPhoto({.codes = kOlive, .ground = Ground::Studio, .seed = 0x318, .closeUp = true, .headTilt = 4}));
-    registry.add("Form3/Image19.jpg",
-                 GroupPhoto({.birds = {{kGreen, 0.18, true, 0}, {kDarkGreen, 0.5, true, 2}, {kOlive, 0.82, false, -2}},
-                             .ground = Ground::Dusk,
-                             .seed = 0x319,
-                             .size = 0.56,
-                             .branchY = 0.78}));
-    // Ino: lutino, albino and the two together.
-    registry.add(
-        "Form3/Image24.jpg",
-        PortraitPhoto(
-            {.codes = kLutino, .ground = Ground::Foliage, .seed = 0x324, .mirror = true, .tilt = -3, .headTilt = 3}));
-    registry.add("Form3/Image26.jpg",
-                 PortraitPhoto({.codes = kAlbino, .ground = Ground::Studio, .seed = 0x326, .tilt = 2, .dx = 3}));
-    registry.add("Form3/Image25.jpg", GroupPhoto({.birds = {{kLutino, 0.25, true, -3}, {kAlbino, 0.75, false, 2}},
-                                                  .ground = Ground::Dusk,
-                                                  .seed = 0x325,
-                                                  .size = 0.7,
-                                                  .branchY = 0.8,
-                                                  .branchTilt = 4}));
-    // Pastel: green and blue, then pastel cobalt and pastel olive together.
-    registry.add("Form3/Image27.jpg",
-                 PortraitPhoto({.codes = kPastelGreen, .ground = Ground::Wall, .seed = 0x327, .tilt = -4}));
-    registry.add("Form3/Image28.jpg", PortraitPhoto({.codes = kPastelBlue,
-                                                     .ground = Ground::Foliage,
-                                                     .seed = 0x328,
-                                                     .mirror = true,
-                                                     .closeUp = true,
-                                                     .headTilt = -3}));
-    registry.add("Form3/Image29.jpg",
-                 GroupPhoto({.birds = {{kPastelCobalt, 0.25, true, 1}, {kPastelOlive, 0.75, false, -1}},
-                             .ground = Ground::Studio,
-                             .seed = 0x329,
-                             .size = 0.72,
-                             .branchY = 0.82,
-                             .branchTilt = -2}));
-    // Blue: blue, cobalt and mauve side by side; a cobalt; a blue pair.
-    registry.add("Form3/Image30.jpg",
-                 GroupPhoto({.birds = {{kBlue, 0.18, true, 0}, {kCobalt, 0.5, true, -2}, {kMauve, 0.82, false, 2}},
-                             .ground = Ground::Wall,
-                             .seed = 0x330,
-                             .size = 0.56,
-                             .branchY = 0.76}));
-    registry.add(
-        "Form3/Image31.jpg",
-        PortraitPhoto({.codes = kCobalt, .ground = Ground::Foliage, .seed = 0x331, .tilt = 3, .headTilt = -2}));
-    registry.add("Form3/Image33.jpg", GroupPhoto({.birds = {{kBlue, 0.25, true, -2}, {kBlue, 0.75, false, 0}},
-                                                  .ground = Ground::Dusk,
-                                                  .seed = 0x333,
-                                                  .size = 0.7,
-                                                  .branchY = 0.84,
-                                                  .branchTilt = 3}));
-    // Violet: single factor, double factor, and the visual violet on cobalt.
-    registry.add(
-        "Form3/Image34.jpg",
-        PortraitPhoto({.codes = kVioletSingle, .ground = Ground::Studio, .seed = 0x334, .mirror = true, .tilt = -2}));
-    registry.add("Form3/Image35.jpg", PortraitPhoto({.codes = kVioletDouble,
-                                                     .ground = Ground::Wall,
-                                                     .seed = 0x335,
-                                                     .closeUp = true,
-                                                     .headTilt = 2,
-                                                     .zoom = 0.9}));
-    registry.add(
-        "Form3/Image36.jpg",
-        GroupPhoto(
-            {.birds = {{kVioletSingle, 0.2, true, 0}, {kCobaltViolet, 0.5, false, 2}, {kVioletDouble, 0.8, false, -2}},
-             .ground = Ground::Foliage,
-             .seed = 0x336,
-             .size = 0.56,
-             .branchY = 0.78,
-             .branchTilt = -2}));
-    // Edged: single factor green, golden cherry beside silver, single factor blue.
-    registry.add(
-        "Form3/Image37.jpg",
-        PortraitPhoto(
-            {.codes = kEdgedGreen, .ground = Ground::Sky, .seed = 0x337, .tilt = 2, .headTilt = 3, .zoom = 1.1}));
-    registry.add("Form3/Image38.jpg", GroupPhoto({.birds = {{kGoldenCherry, 0.25, true, 0}, {kSilver, 0.75, false, -3}},
-                                                  .ground = Ground::Studio,
-                                                  .seed = 0x338,
-                                                  .size = 0.7,
-                                                  .branchY = 0.8}));
-    registry.add(
-        "Form3/Image39.jpg",
-        PortraitPhoto({.codes = kEdgedBlue, .ground = Ground::Dusk, .seed = 0x339, .mirror = true, .closeUp = true}));
-    // Recessive pied: green, blue, and a small group.
-    registry.add("Form3/Image44.jpg",
-                 PortraitPhoto({.codes = kRecessivePiedGreen, .ground = Ground::Studio, .seed = 0x344, .tilt = -3}));
-    registry.add(
-        "Form3/Image45.jpg",
-        PortraitPhoto(
-            {.codes = kRecessivePiedBlue, .ground = Ground::Wall, .seed = 0x345, .mirror = true, .tilt = 2, .dx = -2}));
-    registry.add("Form3/Image46.jpg", GroupPhoto({.birds = {{kRecessivePiedDarkGreen, 0.2, true, 2},
-                                                            {kRecessivePiedGreen, 0.5, true, 0},
-                                                            {kRecessivePiedCobalt, 0.8, false, -2}},
-                                                  .ground = Ground::Sky,
-                                                  .seed = 0x346,
-                                                  .size = 0.56,
-                                                  .branchY = 0.8,
-                                                  .branchTilt = 3}));
-    // Dominant pied: green, blue, and an olive with a cobalt.
-    registry.add(
-        "Form3/Image41.jpg",
-        PortraitPhoto({.codes = kDominantPiedGreen, .ground = Ground::Dusk, .seed = 0x341, .mirror = true, .tilt = 3}));
-    registry.add(
-        "Form3/Image42.jpg",
-        PortraitPhoto(
-            {.codes = kDominantPiedBlue, .ground = Ground::Foliage, .seed = 0x342, .tilt = -2, .headTilt = 4}));
-    registry.add("Form3/Image43.jpg",
-                 GroupPhoto({.birds = {{kDominantPiedOlive, 0.25, true, -2}, {kDominantPiedCobalt, 0.75, false, 1}},
-                             .ground = Ground::Wall,
-                             .seed = 0x343,
-                             .size = 0.72,
-                             .branchY = 0.82,
-                             .branchTilt = -3}));
-    // Slaty: steel-grey birds.
-    registry.add("Form3/Image49.jpg",
-                 PortraitPhoto({.codes = kSlaty, .ground = Ground::Studio, .seed = 0x349, .tilt = 2}));
-    registry.add("Form3/Image50.jpg", GroupPhoto({.birds = {{kSlaty, 0.25, true, 0}, {kSlaty, 0.75, false, 3}},
-                                                  .ground = Ground::Dusk,
-                                                  .seed = 0x350,
-                                                  .size = 0.7,
-                                                  .branchY = 0.8,
-                                                  .branchTilt = 2}));
-    registry.add("Form3/Image51.jpg",
-                 GroupPhoto({.birds = {{kSlatyCobalt, 0.25, true, 2}, {kSlatyViolet, 0.75, false, -1}},
-                             .ground = Ground::Foliage,
-                             .seed = 0x351,
-                             .size = 0.7,
-                             .branchY = 0.84}));
-    // Dark-eyed clear: yellow, white, and the two together.
-    registry.add(
-        "Form3/Image40.jpg",
-        PortraitPhoto({.codes = kClearYellow, .ground = Ground::Foliage, .seed = 0x340, .tilt = -2, .headTilt = -2}));
-    registry.add("Form3/Image47.jpg", PortraitPhoto({.codes = kClearWhite,
-                                                     .ground = Ground::Wall,
-                                                     .seed = 0x347,
-                                                     .mirror = true,
-                                                     .closeUp = true,
-                                                     .headTilt = 3}));
-    registry.add("Form3/Image48.jpg",
-                 GroupPhoto({.birds = {{kClearWhite, 0.25, true, 0}, {kClearYellow, 0.75, false, 2}},
-                             .ground = Ground::Sky,
-                             .seed = 0x348,
-                             .size = 0.7,
-                             .branchY = 0.8,
-                             .branchTilt = -4}));
-    // Mottle: adults with their patches.
-    registry.add(
-        "Form3/Image94.jpg",
-        PortraitPhoto({.codes = kMottleBlue, .ground = Ground::Studio, .seed = 0x394, .mirror = true, .tilt = -2}));
-    registry.add("Form3/Image98.jpg",
-                 GroupPhoto({.birds = {{kMottleGreen, 0.25, true, 2}, {kMottleGreen, 0.75, false, -2}},
-                             .ground = Ground::Sky,
-                             .seed = 0x398,
-                             .size = 0.7,
-                             .branchY = 0.82,
-                             .branchTilt = 3}));
+    for (const auto& [path, painter] : Photographs()) registry.add(path, painter);
 });
 
 }  // namespace assets
