@@ -61,6 +61,33 @@ QByteArray Encode(const assets::PictureJob& job, const assets::Painter& painter)
     return {};
 }
 
+// Draws a metafile as the program's SVG reader does, on black, to see it as the window will.
+bool SvgPreview(const QString& in, const QString& out) {
+    QSvgRenderer renderer(in);
+    if (!renderer.isValid()) {
+        Err() << "not a readable SVG: " << in << "\n";
+        return false;
+    }
+    Err() << in << ": " << renderer.defaultSize().width() << "x" << renderer.defaultSize().height() << "\n";
+    const QImage image = assets::RenderImage(renderer.defaultSize(), [&](QPainter& p, QSize size) {
+        p.fillRect(QRect(QPoint(0, 0), size), Qt::black);
+        renderer.render(&p, QRectF(QPointF(0, 0), size));
+    });
+    return image.save(out);
+}
+
+// Pictures that no layout names any more are left alone but named, for whoever cleans up.
+void NameStrayPictures(const QString& folder, const QSet<QString>& produced) {
+    const QDir pictures(folder);
+    QStringList files;
+    for (const QFileInfo& dir : pictures.entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot))
+        for (const QFileInfo& file : QDir(dir.absoluteFilePath()).entryInfoList(QDir::Files))
+            files.append(file.absoluteFilePath());
+    for (const QFileInfo& file : pictures.entryInfoList(QDir::Files)) files.append(file.absoluteFilePath());
+    for (const QString& file : files)
+        if (!produced.contains(file)) Err() << "not named by any layout: " << file << "\n";
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -94,19 +121,7 @@ int main(int argc, char** argv) {
     out = QDir::cleanPath(out);
 
     bool ok = true;
-    if (!svgIn.isEmpty()) {
-        QSvgRenderer renderer(svgIn);
-        if (!renderer.isValid()) {
-            Err() << "not a readable SVG: " << svgIn << "\n";
-            return 1;
-        }
-        Err() << svgIn << ": " << renderer.defaultSize().width() << "x" << renderer.defaultSize().height() << "\n";
-        const QImage image = assets::RenderImage(renderer.defaultSize(), [&](QPainter& p, QSize size) {
-            p.fillRect(QRect(QPoint(0, 0), size), Qt::black);
-            renderer.render(&p, QRectF(QPointF(0, 0), size));
-        });
-        return image.save(svgOut) ? 0 : 1;
-    }
+    if (!svgIn.isEmpty()) return SvgPreview(svgIn, svgOut) ? 0 : 1;
     if (!sheet.isEmpty()) {
         int written = 0;
         ok = WriteFile(sheet, assets::EncodePng(assets::ContactSheet()), written);
@@ -163,20 +178,7 @@ int main(int argc, char** argv) {
         ok = WriteFile(out + QStringLiteral("/sounds/1.DLL"), assets::SlideShowMusic(), written) && ok;
     }
 
-    if (only.isEmpty()) {
-        // Pictures that no layout names any more are left alone but named, for whoever cleans up.
-        QDir pictures(out + QStringLiteral("/pictures"));
-        const QStringList files = [&] {
-            QStringList list;
-            for (const QFileInfo& dir : pictures.entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot))
-                for (const QFileInfo& file : QDir(dir.absoluteFilePath()).entryInfoList(QDir::Files))
-                    list.append(file.absoluteFilePath());
-            for (const QFileInfo& file : pictures.entryInfoList(QDir::Files)) list.append(file.absoluteFilePath());
-            return list;
-        }();
-        for (const QString& file : files)
-            if (!produced.contains(file)) Err() << "not named by any layout: " << file << "\n";
-    }
+    if (only.isEmpty()) NameStrayPictures(out + QStringLiteral("/pictures"), produced);
 
     const QStringList unjoined = assets::UnjoinedTexts();
     for (const QString& text : unjoined) errors.append(QStringLiteral("Arabic not joined: ") + text);

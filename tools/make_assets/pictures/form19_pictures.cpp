@@ -87,6 +87,40 @@ QStringList EquivalentForms(const std::array<std::string_view, 4>& slots) {
 
 QString Trimmed(std::string_view wording) { return QString::fromUtf8(wording).trimmed(); }
 
+// A small head of the bird of catalogue row, in a cell of the table.
+void DrawHeadThumbnail(QPainter& p, const QRectF& cell, int row, const Plumage& plumage) {
+    p.save();
+    p.setClipRect(cell);
+    DrawSoftBackground(p, cell, 0xC0DE + std::uint64_t(row), IsLightBird(plumage));
+    BirdPose pose;
+    pose.perch = false;
+    pose.feet = false;
+    pose.seed = 7 + std::uint64_t(row);
+    DrawLovebird(p, plumage, cell, pose, BirdView(cell, 31, 1, 48));
+    p.restore();
+}
+
+// The code exactly as the dictionary shows it, then its other forms in grey; both shrink together to
+// fit the cell.
+void DrawCodes(QPainter& p, const QRectF& cell, const QString& code, const QStringList& others) {
+    const TextLine main = ShapeLine(code, LatinFont(13, true), Qt::LeftToRight);
+    TextLine rest;
+    if (!others.isEmpty())
+        rest = ShapeLine(QStringLiteral(" = ") + others.join(QStringLiteral(" = ")), LatinFont(12), Qt::LeftToRight);
+    const double total = main.advance + rest.advance;
+    const double scale = total > cell.width() ? cell.width() / total : 1.0;
+    DrawTextPath(p,
+                 FitLine(main, QRectF(cell.left(), cell.top(), main.advance * scale, cell.height()),
+                         Qt::AlignLeft | Qt::AlignVCenter),
+                 {.fill = Hex("#8b1414")});
+    if (!others.isEmpty())
+        DrawTextPath(
+            p,
+            FitLine(rest, QRectF(cell.left() + main.advance * scale, cell.top(), rest.advance * scale, cell.height()),
+                    Qt::AlignLeft | Qt::AlignVCenter),
+            {.fill = Hex("#4a4a4a")});
+}
+
 void KnownVarietiesTable(QPainter& p, const PictureJob& job) {
     const QRectF r = Whole(job);
     const double sx = r.width() / 528.0, sy = r.height() / 516.0;
@@ -127,18 +161,8 @@ void KnownVarietiesTable(QPainter& p, const PictureJob& job) {
         const double y = headTop + headHeight + i * rowHeight;
         p.fillRect(QRectF(margin, y, right - margin, rowHeight), i % 2 ? Hex("#fbf9f3") : Hex("#ebe6d6"));
 
-        // A small head of the bird, coloured from its own codes.
-        const QRectF portrait(portraitX + 2, y + 1.5, portraitW - 4, rowHeight - 3);
-        const Plumage plumage = PlumageFor(DeriveGenes(variety->slots));
-        p.save();
-        p.setClipRect(portrait);
-        DrawSoftBackground(p, portrait, 0xC0DE + std::uint64_t(known.row), IsLightBird(plumage));
-        BirdPose pose;
-        pose.perch = false;
-        pose.feet = false;
-        pose.seed = 7 + std::uint64_t(known.row);
-        DrawLovebird(p, plumage, portrait, pose, BirdView(portrait, 31, 1, 48));
-        p.restore();
+        DrawHeadThumbnail(p, QRectF(portraitX + 2, y + 1.5, portraitW - 4, rowHeight - 3), known.row,
+                          PlumageFor(DeriveGenes(variety->slots)));
 
         DrawArabicLine(p, Trimmed(variety->wording), 14, QRectF(commonX + 4, y, commonW - 8, rowHeight),
                        Qt::AlignRight | Qt::AlignVCenter, Hex("#13213d"), true);
@@ -146,27 +170,8 @@ void KnownVarietiesTable(QPainter& p, const PictureJob& job) {
                       QRectF(scientificX + 5, y, scientificW - 10, rowHeight), Qt::AlignLeft | Qt::AlignVCenter,
                       Hex("#2c2c2c"));
 
-        // The code exactly as the dictionary shows it, then its other forms.
-        const QString code = QString::fromUtf8(core::GeneticCodeOf(known.row));
-        const QStringList others = EquivalentForms(variety->slots);
-        const QRectF codeCell(codeX + 6, y, codeW - 12, rowHeight);
-        const TextLine main = ShapeLine(code, LatinFont(13, true), Qt::LeftToRight);
-        TextLine rest;
-        if (!others.isEmpty())
-            rest =
-                ShapeLine(QStringLiteral(" = ") + others.join(QStringLiteral(" = ")), LatinFont(12), Qt::LeftToRight);
-        const double total = main.advance + rest.advance;
-        const double scale = total > codeCell.width() ? codeCell.width() / total : 1.0;
-        DrawTextPath(p,
-                     FitLine(main, QRectF(codeCell.left(), y, main.advance * scale, rowHeight),
-                             Qt::AlignLeft | Qt::AlignVCenter),
-                     {.fill = Hex("#8b1414")});
-        if (!others.isEmpty())
-            DrawTextPath(
-                p,
-                FitLine(rest, QRectF(codeCell.left() + main.advance * scale, y, rest.advance * scale, rowHeight),
-                        Qt::AlignLeft | Qt::AlignVCenter),
-                {.fill = Hex("#4a4a4a")});
+        DrawCodes(p, QRectF(codeX + 6, y, codeW - 12, rowHeight), QString::fromUtf8(core::GeneticCodeOf(known.row)),
+                  EquivalentForms(variety->slots));
     }
     p.setPen(QPen(Hex("#b3a57a"), 1));
     for (double x : {portraitX, commonX, scientificX}) p.drawLine(QPointF(x, headTop), QPointF(x, bottom));
