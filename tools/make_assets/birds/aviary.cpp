@@ -22,8 +22,8 @@ void Twig(QPainter& painter, QPointF from, QPointF to, double width, const QColo
 
 const QColor kTwigColours[] = {Hex("#8a6a42"), Hex("#a7885a"), Hex("#6b4f30"), Hex("#c2a878"), Hex("#5a4128")};
 
+// Twigs laid round an ellipse between the angles from and to (degrees, 0 = right, 90 = down).
 void TwigBand(QPainter& painter, const QRectF& rect, std::uint64_t seed, double from, double to, int count) {
-    // Twigs laid round an ellipse between the angles from and to (degrees, 0 = right, 90 = down).
     Rng rng(seed);
     const QPointF c = rect.center();
     const double rx = rect.width() / 2, ry = rect.height() / 2;

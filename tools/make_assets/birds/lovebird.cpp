@@ -142,8 +142,8 @@ void FillRadial(QPainter& painter, const QPainterPath& area, QPointF centre, dou
 }
 
 // lengthFactor shortens the feathers toward their bases (a young bird's tail).
+// Three overlapping tail feathers fanning slightly, the outer ones shorter.
 void DrawTail(QPainter& painter, const Plumage& plumage, double lengthFactor = 1.0) {
-    // Three overlapping tail feathers fanning slightly, the outer ones shorter.
     const struct {
         QPointF base, tip;
         double width;

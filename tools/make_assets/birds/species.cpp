@@ -135,8 +135,8 @@ Plumage PeachFacedOrangeFace() {
     return p;
 }
 
+// No yellow-red pigment: a white face on a blue body.
 Plumage PeachFacedWhiteFace() {
-    // No yellow-red pigment: a white face on a blue body.
     Plumage p = SpeciesPlumage(Species::PeachFaced);
     const Plumage blue = PlumageFor(DeriveGenes({"bl", "bl", "", ""}));
     p.body = Mix(blue.body, Hex("#3f9fb0"), 0.35);
@@ -154,8 +154,8 @@ Plumage PeachFacedWhiteFace() {
     return p;
 }
 
+// The face colour spreads over the whole head, and the body is one even green.
 Plumage PeachFacedOpaline() {
-    // The face colour spreads over the whole head, and the body is one even green.
     Plumage p = SpeciesPlumage(Species::PeachFaced);
     SetMask(p, Hex("#f27f8e"), Hex("#f3a0a6"), 1.4, 0.75);
     p.crown = Hex("#f08a96");

@@ -33,8 +33,8 @@ Genes CardGenes(int k) {
 // A chick's setting: on a branch in the aviary, or on the litter of its nest box.
 enum class Setting { Branch, Nest };
 
+// The inside of a wooden box: planks behind, a soft light from the entrance above.
 void DrawNestBox(QPainter& p, const QRectF& r, Rng& rng) {
-    // The inside of a wooden box: planks behind, a soft light from the entrance above.
     FillDown(p, r, {{0, Hex("#8a6a48")}, {1, Hex("#4a3522")}});
     p.setPen(QPen(QColor(40, 26, 14, 120), std::max(1.0, r.width() / 120)));
     const int planks = 3 + rng.below(2);
@@ -52,8 +52,8 @@ void DrawNestBox(QPainter& p, const QRectF& r, Rng& rng) {
     p.fillRect(r, light);
 }
 
+// Wood shavings and a few stalks under and around the chick's feet.
 void DrawNestLitter(QPainter& p, const QRectF& r, double floorY, Rng& rng) {
-    // Wood shavings and a few stalks under and around the chick's feet.
     const QLinearGradient floor =
         Linear(QPointF(0, floorY), QPointF(0, r.bottom()), {{0, Hex("#c9a86e")}, {1, Hex("#8c6c3c")}});
     p.setPen(Qt::NoPen);
@@ -230,8 +230,8 @@ void PlayButton(QPainter& p, const PictureJob& job) {
                  Qt::LeftToRight);
 }
 
+// A round disc in the middle of the picture; the corners stay clear.
 void StopDisc(QPainter& p, const PictureJob& job) {
-    // A round disc in the middle of the picture; the corners stay clear.
     const double d = std::min(job.size.width(), job.size.height()) - 2.0;
     const QRectF r(Whole(job).center() - QPointF(d / 2, d / 2), QSizeF(d, d));
     p.setRenderHint(QPainter::Antialiasing, true);

@@ -136,11 +136,11 @@ void SideBand(QPainter& p, const PictureJob& job) {
     GoldBead(p, QPointF(r.width() - 5, 2), QPointF(r.width() - 5, r.height() - 2), 1.6);
 }
 
+// A moulding: a rounded profile of light and dark bands with a gold bead along its middle, so that it
+// reads as a strip when stretched long and as a ring of a column when stretched short.
 void SmallPiece(QPainter& p, const PictureJob& job) {
-    // A moulding: a rounded profile of light and dark bands with a gold bead along its middle, so that it
-    // reads as a strip when stretched long and as a ring of a column when stretched short.
-    // Mid-brown, so that the credit line in light orange reads over it.
     const QRectF r = Whole(job);
+    // Mid-brown, so that the credit line in light orange reads over it.
     const QColor wood = Hex("#7a4c2a");
     FillDown(p, r,
              {{0, Shade(wood, 0.55)},
@@ -159,8 +159,8 @@ void SmallPiece(QPainter& p, const PictureJob& job) {
     GoldBead(p, QPointF(1, r.height() * 0.86), QPointF(r.width() - 1, r.height() * 0.86), r.height() * 0.1);
 }
 
+// The lower part of a column: a fluted light wood shaft.
 void LongPiece(QPainter& p, const PictureJob& job) {
-    // The lower part of a column: a fluted light wood shaft.
     const QRectF r = Whole(job);
     Wood(p, r, kLightWood, true, 0x10C6);
     p.setRenderHint(QPainter::Antialiasing, true);
@@ -227,8 +227,8 @@ void CornerOrnament(QPainter& p, const PictureJob& job) {
     Rosette(p, r.center(), r.width() * 0.46, 8);
 }
 
+// Dark wood carved with a scroll that turns toward the window's middle, and a small rosette.
 void WoodOrnament(QPainter& p, const PictureJob& job, std::uint64_t seed, bool mirrored) {
-    // Dark wood carved with a scroll that turns toward the window's middle, and a small rosette.
     const QRectF r = Whole(job);
     Wood(p, r, Shade(kDarkWood, 0.9), true, seed);
     Bevel(p, r, 2);

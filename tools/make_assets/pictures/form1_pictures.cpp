@@ -198,8 +198,7 @@ void RedBar(QPainter& p, const PictureJob& job) {
     DrawButtonFace(p, Whole(job).adjusted(1, 1, -1, -1), Hex("#c80c0c"), job.size.height() * 0.3);
 }
 
-// The store's pictures that no variety names: a bird of the same frame's varieties, or in the frame of
-// crosses a pair facing each other.
+// The rows shown by the stock pictures in container, one per picture, in layout order.
 QList<int> RowsInContainer(const QString& container) {
     QList<int> rows;
     const forms::FormLayout* layout = forms::FindLayout(forms::FormId::Form1);
@@ -212,6 +211,7 @@ QList<int> RowsInContainer(const QString& container) {
     return rows;
 }
 
+// Every row that has a stock picture.
 QList<int> PictureRows() {
     QList<int> rows;
     for (int row = 0; row < core::kVarietyCount; ++row)
@@ -219,6 +219,8 @@ QList<int> PictureRows() {
     return rows;
 }
 
+// The store's pictures that no variety names: a bird of the same frame's varieties, or in the frame of
+// crosses a pair facing each other.
 void SparePicture(QPainter& p, const PictureJob& job) {
     const QRectF r = Whole(job);
     Rng rng(StableHash(job.control));
@@ -235,6 +237,7 @@ void SparePicture(QPainter& p, const PictureJob& job) {
                       r.height() * 0.86, 0.8, 0, rng.next());
 }
 
+// The picture store: the frame Picture2 and the frames inside it.
 bool InStore(const PictureJob& job) { return job.containers.contains(QLatin1String("Picture2")); }
 
 }  // namespace

@@ -73,8 +73,8 @@ void TitlePicture(QPainter& p, const PictureJob& job) {
     p.restore();
 }
 
+// The white mount fills the picture; the photograph sits inside it.
 void FramedPhotograph(QPainter& p, const PictureJob& job) {
-    // The white mount fills the picture; the photograph sits inside it.
     const QRectF r = Whole(job);
     const QLinearGradient mount =
         Linear(r.topLeft(), r.bottomRight(), {{0, QColor(255, 255, 255)}, {1, QColor(222, 224, 228)}});
@@ -139,8 +139,8 @@ void WindowPicture(QPainter& p, const PictureJob& job) {
     DrawLovebird(p, PlumageForCodes({"bl+", "bl+", "", ""}), r, pose, QRectF(4, 0, 100 * r.width() / r.height(), 100));
 }
 
+// The head of a wild green lovebird, on no background.
 void ProgramIcon(QPainter& p, const PictureJob& job) {
-    // The head of a wild green lovebird, on no background.
     const QRectF r = Whole(job);
     BirdPose pose;
     pose.perch = false;
