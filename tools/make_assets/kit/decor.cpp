@@ -258,6 +258,16 @@ QBrush GoldBrush(const QRectF& rect) {
     return gold;
 }
 
+TextStyle GoldLettering(const QRectF& band, const QColor& rim, double rimWidth, int shadowAlpha, double offset) {
+    return {.fill = GoldBrush(band),
+            .outline = rim,
+            .outlineWidth = rimWidth,
+            .shadow = QColor(0, 0, 0, shadowAlpha),
+            .shadowOffset = QPointF(offset, offset)};
+}
+
+TextStyle NameLettering(const QRectF& band) { return GoldLettering(band, QColor(50, 25, 0, 220), 1.5, 170, 3); }
+
 void DrawRibbon(QPainter& painter, const QRectF& r, const QColor& base) {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, true);

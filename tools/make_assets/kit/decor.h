@@ -5,6 +5,8 @@
 #include <QPainter>
 #include <QRectF>
 
+#include "kit/lettering.h"
+
 namespace assets {
 
 // A raised, glossy face with rounded corners; base is the face colour.
@@ -27,6 +29,11 @@ void DrawOrnamentFrame(QPainter& painter, const QRectF& rect, const QColor& colo
 void DrawStar(QPainter& painter, QPointF centre, double radius, const QColor& color);
 // A horizontal gold gradient for lettering.
 QBrush GoldBrush(const QRectF& rect);
+// Gold lettering with a dark rim and a drop shadow, the look of the program's titles: the gold runs
+// down band, the rim is rimWidth wide, the shadow of shadowAlpha lies offset pixels down and right.
+TextStyle GoldLettering(const QRectF& band, const QColor& rim, double rimWidth, int shadowAlpha, double offset);
+// The program's name on its title pictures, in heavy gold.
+TextStyle NameLettering(const QRectF& band);
 // A ribbon banner with folded ends across rect.
 void DrawRibbon(QPainter& painter, const QRectF& rect, const QColor& base);
 // The red ribbon at the foot of a title picture, words in bold gold Arabic of pixelSize along its band,

@@ -38,11 +38,7 @@ void TitleCard(QPainter& p, const PictureJob& job) {
 
     DrawTextLine(p, QStringLiteral("تركيبـات هامـه"), ArabicFont(r.height() * 0.2, true),
                  QRectF(30, r.height() * 0.06, r.width() - 60, r.height() * 0.24), Qt::AlignCenter,
-                 {.fill = GoldBrush(r),
-                  .outline = Hex("#3a2a08"),
-                  .outlineWidth = 0.8,
-                  .shadow = QColor(0, 0, 0, 150),
-                  .shadowOffset = QPointF(2, 2)});
+                 GoldLettering(r, Hex("#3a2a08"), 0.8, 150, 2));
     DrawTextLine(p, QStringLiteral("اربع طرق لانتاج الوان يطلبها المربون"), ArabicFont(r.height() * 0.07, true),
                  QRectF(40, r.height() * 0.31, r.width() - 80, r.height() * 0.09), Qt::AlignCenter,
                  {.fill = Hex("#d8f0d0")});

@@ -261,12 +261,7 @@ void StudioTitle(QPainter& p, const PictureJob& job) {
     const QRectF r = Whole(job);
     Wood(p, r, kDarkWood, false, 0x7171);
     DrawTextLine(p, QStringLiteral("استوديو ريشلان"), ArabicFont(r.height() * 0.72, true), r.adjusted(4, 1, -4, -2),
-                 Qt::AlignCenter,
-                 {.fill = GoldBrush(r.adjusted(0, 6, 0, -6)),
-                  .outline = QColor(40, 20, 0, 200),
-                  .outlineWidth = 0.6,
-                  .shadow = QColor(0, 0, 0, 170),
-                  .shadowOffset = QPointF(1, 1)});
+                 Qt::AlignCenter, GoldLettering(r.adjusted(0, 6, 0, -6), QColor(40, 20, 0, 200), 0.6, 170, 1));
 }
 
 // --- The photographs ------------------------------------------------------------------------------
@@ -286,27 +281,6 @@ Plumage BirdOf(int pick) {
     const QList<int>& rows = BirdRows();
     return PlumageFor(GenesOfRow(rows[((pick % rows.size()) + rows.size()) % rows.size()]));
 }
-
-enum class Scene {
-    Portrait,
-    Pair,
-    Group,
-    HeadStudy,
-    NestBox,
-    Eggs,
-    Chicks,
-    Flight,
-    SeedDish,
-    Bathing,
-    Millet,
-    Preening,
-    NestingStrip,
-    ChickInHand,
-};
-
-constexpr Scene kSceneCycle[] = {Scene::Portrait, Scene::Pair,     Scene::Group,       Scene::HeadStudy, Scene::NestBox,
-                                 Scene::Eggs,     Scene::Chicks,   Scene::Flight,      Scene::SeedDish,  Scene::Bathing,
-                                 Scene::Millet,   Scene::Preening, Scene::NestingStrip};
 
 // Where a point of a perched bird's own square lands in target, for a bird drawn untilted.
 QPointF BirdPoint(const QRectF& target, const QRectF& view, QPointF point, bool mirror) {
@@ -360,7 +334,7 @@ void PortraitScene(QPainter& p, const QRectF& r, Rng& rng, const Cast& cast) {
 }
 
 // Two birds side by side on a branch; preening, close together behind the wire, the mate leaning in.
-void PairScene(QPainter& p, const QRectF& r, Rng& rng, const Cast& cast, bool preening) {
+void TwoOnBranch(QPainter& p, const QRectF& r, Rng& rng, const Cast& cast, bool preening) {
     const double h = r.height();
     Background(p, r, rng, cast.bird);
     if (preening) DrawWireMesh(p, r, h * rng.range(0.06, 0.1), 45);
@@ -415,7 +389,7 @@ void NestBoxScene(QPainter& p, const QRectF& r, Rng& rng, const Cast& cast) {
 }
 
 // The hen on the far rim of the nest cup, over eggs or nestlings, the lower body hidden by the near rim.
-void NestScene(QPainter& p, const QRectF& r, Rng& rng, const Cast& cast, bool eggs) {
+void HenOnNest(QPainter& p, const QRectF& r, Rng& rng, const Cast& cast, bool eggs) {
     const double w = r.width(), h = r.height();
     DrawSoftBackground(p, r, rng.next(), false);
     const QRectF cup(w * 0.2, h * 0.5, w * 0.6, h * 0.28);
@@ -527,6 +501,19 @@ void NestingStripScene(QPainter& p, const QRectF& r, Rng& rng, const Cast& cast)
     p.drawPath(strip);
 }
 
+void PairScene(QPainter& p, const QRectF& r, Rng& rng, const Cast& cast) { TwoOnBranch(p, r, rng, cast, false); }
+void PreeningScene(QPainter& p, const QRectF& r, Rng& rng, const Cast& cast) { TwoOnBranch(p, r, rng, cast, true); }
+void EggsScene(QPainter& p, const QRectF& r, Rng& rng, const Cast& cast) { HenOnNest(p, r, rng, cast, true); }
+void ChicksScene(QPainter& p, const QRectF& r, Rng& rng, const Cast& cast) { HenOnNest(p, r, rng, cast, false); }
+void ChickInHandScene(QPainter& p, const QRectF& r, Rng&, const Cast&) { DrawChickInHand(p, r); }
+
+using Scene = void (*)(QPainter&, const QRectF&, Rng&, const Cast&);
+
+// The scenes in turn along the store.
+constexpr Scene kSceneCycle[] = {PortraitScene, PairScene,     GroupScene,       HeadStudyScene, NestBoxScene,
+                                 EggsScene,     ChicksScene,   FlightScene,      SeedDishScene,  BathingScene,
+                                 MilletScene,   PreeningScene, NestingStripScene};
+
 void Photograph(QPainter& p, QSize size, int index, int number) {
     // The scene is drawn in the display's proportions and widened to the photograph's, so that the birds
     // look right where they are seen.
@@ -538,51 +525,11 @@ void Photograph(QPainter& p, QSize size, int index, int number) {
     Rng rng(0x57D10ull + std::uint64_t(number) * 104729ull);
     const int lead = index * 37 + 5, partner = index * 37 + 52;
     const Cast cast{BirdOf(lead), BirdOf(partner), lead};
-    Scene scene = kSceneCycle[index % 13];
-    if (number == 38) scene = Scene::Pair;  // the studio opens on a pair
-    if (number == 46) scene = Scene::ChickInHand;
+    Scene scene = kSceneCycle[index % std::size(kSceneCycle)];
+    if (number == 38) scene = PairScene;  // the studio opens on a pair
+    if (number == 46) scene = ChickInHandScene;
     p.setRenderHint(QPainter::Antialiasing, true);
-
-    switch (scene) {
-        case Scene::Portrait:
-            PortraitScene(p, r, rng, cast);
-            break;
-        case Scene::Pair:
-        case Scene::Preening:
-            PairScene(p, r, rng, cast, scene == Scene::Preening);
-            break;
-        case Scene::Group:
-            GroupScene(p, r, rng, cast);
-            break;
-        case Scene::HeadStudy:
-            HeadStudyScene(p, r, rng, cast);
-            break;
-        case Scene::NestBox:
-            NestBoxScene(p, r, rng, cast);
-            break;
-        case Scene::Eggs:
-        case Scene::Chicks:
-            NestScene(p, r, rng, cast, scene == Scene::Eggs);
-            break;
-        case Scene::Flight:
-            FlightScene(p, r, rng, cast);
-            break;
-        case Scene::SeedDish:
-            SeedDishScene(p, r, rng, cast);
-            break;
-        case Scene::Bathing:
-            BathingScene(p, r, rng, cast);
-            break;
-        case Scene::Millet:
-            MilletScene(p, r, rng, cast);
-            break;
-        case Scene::NestingStrip:
-            NestingStripScene(p, r, rng, cast);
-            break;
-        case Scene::ChickInHand:
-            DrawChickInHand(p, r);
-            break;
-    }
+    scene(p, r, rng, cast);
     DrawVignette(p, r, 70, 0.55);
 }
 

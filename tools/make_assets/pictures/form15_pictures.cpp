@@ -40,11 +40,7 @@ void AboutPage(QPainter& p, const PictureJob& job) {
     // The photograph and its frame lie over the top left corner: the heading keeps to the right of it.
     const QRectF heading(110, 10, r.width() - 130, 56);
     DrawTextLine(p, QStringLiteral("اهلا ومرحبا بكم فى ريشلان"), ArabicFont(44, true), heading, Qt::AlignCenter,
-                 {.fill = GoldBrush(heading.adjusted(0, 10, 0, -8)),
-                  .outline = QColor(40, 20, 0, 180),
-                  .outlineWidth = 1,
-                  .shadow = QColor(0, 0, 0, 170),
-                  .shadowOffset = QPointF(2, 2)});
+                 GoldLettering(heading.adjusted(0, 10, 0, -8), QColor(40, 20, 0, 180), 1, 170, 2));
     p.setPen(QPen(Hex("#c99a2e"), 1.2));
     p.drawLine(QPointF(130, 74), QPointF(r.width() - 30, 74));
 

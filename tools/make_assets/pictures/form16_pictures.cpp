@@ -25,11 +25,7 @@ void HelpCover(QPainter& p, const PictureJob& job) {
     FillDown(p, band, {{0, QColor(6, 19, 58, 235)}, {1, QColor(6, 19, 58, 0)}});
     const QRectF name(20, 8, 480, 84);
     DrawTextLine(p, QStringLiteral("ريشلان 2010"), ArabicFont(80, true), name, Qt::AlignCenter,
-                 {.fill = GoldBrush(name.adjusted(0, 14, 0, -6)),
-                  .outline = QColor(50, 25, 0, 220),
-                  .outlineWidth = 1.5,
-                  .shadow = QColor(0, 0, 0, 170),
-                  .shadowOffset = QPointF(3, 3)});
+                 NameLettering(name.adjusted(0, 14, 0, -6)));
     DrawTextLine(p, QStringLiteral("برنامج وراثة وتزاوج طيور الفيشر"), ArabicFont(30, true), QRectF(20, 92, 480, 40),
                  Qt::AlignCenter, {.fill = QColor(255, 255, 255), .shadow = QColor(0, 0, 0, 180)});
     DrawStar(p, QPointF(40, 112), 6, Hex("#f2c54b"));

@@ -47,11 +47,7 @@ void Banner(QPainter& p, const PictureJob& job) {
     // Name and year, right to left: the Arabic name at the right, the year after it.
     const QRectF title(236, 4, 404, 92);
     DrawTextLine(p, QStringLiteral("ريشلان 2010"), ArabicFont(74, true), title, Qt::AlignRight | Qt::AlignVCenter,
-                 {.fill = GoldBrush(title.adjusted(0, 18, 0, -10)),
-                  .outline = QColor(40, 20, 0, 200),
-                  .outlineWidth = 1.2,
-                  .shadow = QColor(0, 0, 0, 150),
-                  .shadowOffset = QPointF(3, 3)});
+                 GoldLettering(title.adjusted(0, 18, 0, -10), QColor(40, 20, 0, 200), 1.2, 150, 3));
     // A gold rule with stars between name and description.
     const double ruleY = 104;
     p.setPen(QPen(Hex("#d9a933"), 1.5));

@@ -27,12 +27,7 @@ void TitlePicture(QPainter& p, const PictureJob& job) {
     // Title in English.
     const QRectF english(10, 6, 489, 52);
     DrawTextLine(p, QStringLiteral("RESHLAN 2010"), LatinFont(46, true, true), english, Qt::AlignCenter,
-                 {.fill = GoldBrush(english.adjusted(0, 6, 0, -4)),
-                  .outline = QColor(40, 20, 0, 200),
-                  .outlineWidth = 1,
-                  .shadow = QColor(0, 0, 0, 160),
-                  .shadowOffset = QPointF(2, 2)},
-                 Qt::LeftToRight);
+                 GoldLettering(english.adjusted(0, 6, 0, -4), QColor(40, 20, 0, 200), 1, 160, 2), Qt::LeftToRight);
     DrawTextLine(p, QStringLiteral("Fischer's Lovebird Genetics Calculator"), LatinFont(18, false, true),
                  QRectF(10, 58, 489, 24), Qt::AlignCenter,
                  {.fill = QColor(235, 240, 255), .shadow = QColor(0, 0, 0, 150)}, Qt::LeftToRight);
@@ -51,11 +46,7 @@ void TitlePicture(QPainter& p, const PictureJob& job) {
     // lower right of this picture.
     const QRectF name(12, 246, 356, 92);
     DrawTextLine(p, QStringLiteral("ريشلان"), ArabicFont(92, true), name, Qt::AlignCenter,
-                 {.fill = GoldBrush(name.adjusted(0, 16, 0, -6)),
-                  .outline = QColor(50, 25, 0, 220),
-                  .outlineWidth = 1.5,
-                  .shadow = QColor(0, 0, 0, 170),
-                  .shadowOffset = QPointF(3, 3)});
+                 NameLettering(name.adjusted(0, 16, 0, -6)));
     DrawTextLine(p, QStringLiteral("برنامج وراثة وتزاوج طيور الفيشر"), ArabicFont(27, true), QRectF(12, 336, 356, 38),
                  Qt::AlignCenter, {.fill = QColor(255, 255, 255), .shadow = QColor(0, 0, 0, 170)});
 

@@ -38,11 +38,7 @@ void ThanksPage(QPainter& p, const PictureJob& job) {
     p.fillRect(r, ground);
     const QRectF heading(20, 8, r.width() - 40, 54);
     DrawTextLine(p, QStringLiteral("شكر خاص جدا"), ArabicFont(44, true), heading, Qt::AlignCenter,
-                 {.fill = GoldBrush(heading.adjusted(0, 10, 0, -8)),
-                  .outline = QColor(60, 30, 0, 200),
-                  .outlineWidth = 1,
-                  .shadow = QColor(0, 0, 0, 200),
-                  .shadowOffset = QPointF(2, 2)});
+                 GoldLettering(heading.adjusted(0, 10, 0, -8), QColor(60, 30, 0, 200), 1, 200, 2));
     DrawStar(p, QPointF(70, 36), 7, Hex("#f2c54b"));
     DrawStar(p, QPointF(r.width() - 70, 36), 7, Hex("#f2c54b"));
 
