@@ -2,21 +2,29 @@
 
 namespace assets {
 
-QSizeF ShownSize(const PictureJob& job, forms::FormId window) {
-    const forms::FormLayout* layout = forms::FindLayout(window);
-    if (layout)
+QSizeF ControlSize(forms::FormId window, const QString& control) {
+    if (const forms::FormLayout* layout = forms::FindLayout(window))
         for (const forms::ControlDesc& row : layout->controls)
-            if (job.control == QString::fromUtf8(row.name)) return QSizeF(row.width / 15.0, row.height / 15.0);
-    return QSizeF(job.size);
+            if (control == QString::fromUtf8(row.name)) return QSizeF(row.width / 15.0, row.height / 15.0);
+    return {};
+}
+
+QSizeF ShownSize(const PictureJob& job, forms::FormId window) {
+    const QSizeF shown = ControlSize(window, job.control);
+    return shown.isEmpty() ? QSizeF(job.size) : shown;
+}
+
+QRectF WidenTo(QPainter& painter, QSize size, QSizeF shown) {
+    const double widen =
+        shown.isEmpty() ? 1.0 : (size.width() / double(size.height())) / (shown.width() / shown.height());
+    painter.scale(widen, 1);
+    return QRectF(0, 0, size.width() / widen, size.height());
 }
 
 void InShownProportions(QPainter& painter, const PictureJob& job, forms::FormId window,
                         const std::function<void(QPainter&, const QRectF&)>& draw) {
-    const QSizeF shown = ShownSize(job, window);
-    const double width = shown.width() * job.size.height() / shown.height();
     painter.save();
-    painter.scale(job.size.width() / width, 1.0);
-    draw(painter, QRectF(0, 0, width, job.size.height()));
+    draw(painter, WidenTo(painter, job.size, ShownSize(job, window)));
     painter.restore();
 }
 

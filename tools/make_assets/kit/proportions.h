@@ -11,9 +11,15 @@
 
 namespace assets {
 
+// The size of window's control, in pixels; empty when the window has no such control.
+QSizeF ControlSize(forms::FormId window, const QString& control);
 // The size, in pixels, that the control of window whose picture job is shows it at; the picture's own
 // size when the window has no such control.
 QSizeF ShownSize(const PictureJob& job, forms::FormId window);
+
+// Scales painter so that a drawing made in shown's proportions fills a picture of size, and returns the
+// rect to make it in; an empty shown keeps the picture's own proportions.
+QRectF WidenTo(QPainter& painter, QSize size, QSizeF shown);
 
 // A stretched picture whose proportions differ from its control's would show squeezed birds: draw makes
 // the drawing in the control's proportions, in the rect it is given, and it is scaled to the picture, so

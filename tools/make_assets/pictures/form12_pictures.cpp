@@ -11,6 +11,7 @@
 #include "kit/decor.h"
 #include "kit/lettering.h"
 #include "kit/paint_util.h"
+#include "kit/proportions.h"
 #include "picture_set.h"
 #include "windows/chick_cards.h"
 #include "windows/layouts.h"
@@ -34,7 +35,7 @@ Genes CardGenes(int k) {
 enum class Setting { Branch, Nest };
 
 // The inside of a wooden box: planks behind, a soft light from the entrance above.
-void DrawNestBox(QPainter& p, const QRectF& r, Rng& rng) {
+void DrawInsideNestBox(QPainter& p, const QRectF& r, Rng& rng) {
     FillDown(p, r, {{0, Hex("#8a6a48")}, {1, Hex("#4a3522")}});
     p.setPen(QPen(QColor(40, 26, 14, 120), std::max(1.0, r.width() / 120)));
     const int planks = 3 + rng.below(2);
@@ -75,26 +76,16 @@ void DrawNestLitter(QPainter& p, const QRectF& r, double floorY, Rng& rng) {
     }
 }
 
-// The size a control of the chick strip shows its picture at, in twips.
-QSizeF ShownSize(const PictureJob& job) {
-    for (const forms::ControlDesc& row : forms::kForm12Layout.controls)
-        if (job.control == QString::fromUtf8(row.name)) return QSizeF(row.width, row.height);
-    return job.size;
-}
-
 void ChickPhotograph(QPainter& p, const PictureJob& job, int k) {
     const Genes genes = CardGenes(k);
     const Plumage plumage = PlumageFor(genes);
     Rng rng(0xC41Cull + std::uint64_t(k) * 104729ull);
     // The card stretches the photograph to its own proportions: the scene is drawn in the card's
     // proportions and widened to the picture's, so that the chick looks right where it is seen.
-    const QSizeF shown = ShownSize(job);
-    const double widen = (job.size.width() / double(job.size.height())) / (shown.width() / shown.height());
-    p.scale(widen, 1);
-    const QRectF r(0, 0, job.size.width() / widen, job.size.height());
+    const QRectF r = WidenTo(p, job.size, ShownSize(job, forms::FormId::Form12));
     const Setting setting = k % 3 == 0 ? Setting::Nest : Setting::Branch;
     if (setting == Setting::Nest)
-        DrawNestBox(p, r, rng);
+        DrawInsideNestBox(p, r, rng);
     else
         DrawSoftBackground(p, r, rng.next(), IsLightBird(plumage));
 
@@ -108,7 +99,6 @@ void ChickPhotograph(QPainter& p, const PictureJob& job, int k) {
     pose.seed = rng.next();
     pose.perch = setting == Setting::Branch;
     // The bird fills the height; the view is widened to the picture's proportions.
-
     const double height = setting == Setting::Nest ? 92 : 98;
     const QRectF view = BirdView(r, 49, setting == Setting::Nest ? 2 : 0, height);
     DrawLovebird(p, plumage, r, pose, view);

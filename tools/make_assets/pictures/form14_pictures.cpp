@@ -13,12 +13,15 @@
 #include "kit/decor.h"
 #include "kit/lettering.h"
 #include "kit/paint_util.h"
+#include "kit/proportions.h"
 #include "picture_set.h"
 #include "windows/layouts.h"
 
 namespace assets {
 
 namespace {
+
+QSizeF StudioControl(const char* name) { return ControlSize(forms::FormId::Form14, QLatin1String(name)); }
 
 // --- The frame ------------------------------------------------------------------------------------
 
@@ -85,13 +88,6 @@ void GoldBead(QPainter& p, QPointF from, QPointF to, double width) {
     p.restore();
 }
 
-// The size of a control of the studio, in twips; empty for a name it does not have.
-QSizeF ControlSize(const char* name) {
-    for (const forms::ControlDesc& row : forms::kForm14Layout.controls)
-        if (QLatin1String(row.name) == QLatin1String(name)) return QSizeF(row.width, row.height);
-    return {};
-}
-
 // The bottom band's mouldings over its wood: edges, a gold bead near the top and a carved groove, in
 // proportion to the height of r. The band's ends are the window's edges and carry none.
 void BandMouldings(QPainter& p, const QRectF& r) {
@@ -110,7 +106,7 @@ void TopBand(QPainter& p, const PictureJob& job) {
     // The top left corner shows the bottom band's picture squeezed into its small block: an upper rail
     // of that block's height, shaded and moulded as the bottom band, runs along this band so that the
     // corner shows no seam; a lower rail carries the bead above the display.
-    const double band = ControlSize("Image1").height(), corner = ControlSize("Image132").height();
+    const double band = StudioControl("Image1").height(), corner = StudioControl("Image132").height();
     const double split = band > 0 ? r.height() * corner / band : 0;
     const QRectF upper(0, 0, r.width(), split), lower(0, split, r.width(), r.height() - split);
     Wood(p, lower, kDarkWood, false, 0x70B1);
@@ -517,11 +513,7 @@ constexpr Scene kSceneCycle[] = {PortraitScene, PairScene,     GroupScene,      
 void Photograph(QPainter& p, QSize size, int index, int number) {
     // The scene is drawn in the display's proportions and widened to the photograph's, so that the birds
     // look right where they are seen.
-    const QSizeF display = ControlSize("Image25");
-    const double widen =
-        display.isEmpty() ? 1.0 : (size.width() / double(size.height())) / (display.width() / display.height());
-    p.scale(widen, 1);
-    const QRectF r(0, 0, size.width() / widen, size.height());
+    const QRectF r = WidenTo(p, size, StudioControl("Image25"));
     Rng rng(0x57D10ull + std::uint64_t(number) * 104729ull);
     const int lead = index * 37 + 5, partner = index * 37 + 52;
     const Cast cast{BirdOf(lead), BirdOf(partner), lead};
