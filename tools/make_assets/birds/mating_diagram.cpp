@@ -494,4 +494,14 @@ void DrawMatingPicture(QPainter& p, const QRectF& rect, const MatingPicture& pic
     }
 }
 
+QList<QPair<QString, Painter>> MatingPainters(std::string_view window, const DiagramStyle& style) {
+    QList<QPair<QString, Painter>> painters;
+    for (const MatingPicture& picture : kMatingPictures)
+        if (picture.path.starts_with(window) && picture.path.substr(window.size()).starts_with('/'))
+            painters.append({QString::fromUtf8(picture.path), [&picture, style](QPainter& p, const PictureJob& job) {
+                                 DrawMatingPicture(p, Whole(job), picture, style);
+                             }});
+    return painters;
+}
+
 }  // namespace assets

@@ -3,10 +3,13 @@
 // portraits with their codes and names, all taken from the catalogue and the compute step.
 
 #include <QColor>
+#include <QList>
 #include <QPainter>
+#include <QPair>
 #include <QRectF>
 
 #include "mating_pairings.h"
+#include "picture_set.h"
 
 namespace assets {
 
@@ -21,5 +24,8 @@ struct DiagramStyle {
 };
 
 void DrawMatingPicture(QPainter& painter, const QRectF& rect, const MatingPicture& picture, const DiagramStyle& style);
+
+// The table's mating pictures in window's folder ("Form10"), each with its painter in style.
+QList<QPair<QString, Painter>> MatingPainters(std::string_view window, const DiagramStyle& style);
 
 }  // namespace assets

@@ -23,11 +23,6 @@ const DiagramStyle kPagerStyle{.ground = Hex("#082626"),
                                .codes = Hex("#ffe27a"),
                                .arrows = Hex("#80ff80")};
 
-void Diagram(QPainter& p, const PictureJob& job) {
-    const MatingPicture* picture = FindMatingPicture(job.path.toStdString());
-    if (picture) DrawMatingPicture(p, Whole(job), *picture, kPagerStyle);
-}
-
 // Arabic lettering on a dark ground, with the birds the pages lead to perched under it.
 void TitleCard(QPainter& p, const PictureJob& job) {
     const QRectF r = Whole(job);
@@ -98,8 +93,7 @@ void EggArrow(QPainter& p, const PictureJob& job) {
 
 const WindowPictures kForm10Pictures(forms::FormId::Form10, [](PainterRegistry& registry) {
     registry.add("Form10/Image10.png", TitleCard);
-    for (const char* path : {"Form10/Image1.png", "Form10/Image4.png", "Form10/Image2.png", "Form10/Image3.png"})
-        registry.add(path, Diagram);
+    for (const auto& [path, painter] : MatingPainters("Form10", kPagerStyle)) registry.add(path, painter);
     registry.add("Form10/Image9.svg", PairSigns);
     registry.add("Form10/Image8.svg", EggArrow);
 });

@@ -14,7 +14,7 @@ namespace assets {
 namespace {
 
 void HelpCover(QPainter& p, const PictureJob& job) {
-    const QRectF r(QPointF(0, 0), job.size);
+    const QRectF r = Whole(job);
     const double sx = r.width() / 520.0, sy = r.height() / 604.0;
     p.save();
     p.scale(sx, sy);

@@ -18,19 +18,12 @@ const DiagramStyle kChartStyle{.ground = Hex("#141821"),
                                .arrows = Hex("#ffd24a"),
                                .photoLook = true};
 
-void Chart(QPainter& p, const PictureJob& job) {
-    const MatingPicture* picture = FindMatingPicture(job.path.toStdString());
-    if (picture) DrawMatingPicture(p, QRectF(QPointF(0, 0), job.size), *picture, kChartStyle);
-}
-
 }  // namespace
 
 const WindowPictures kForm21Pictures(forms::FormId::Form21, [](PainterRegistry& registry) {
-    for (const char* path : {"Form21/Image1.png", "Form21/Image3.png", "Form21/Image5.png", "Form21/Image7.png"})
-        registry.add(path, Chart);
+    for (const auto& [path, painter] : MatingPainters("Form21", kChartStyle)) registry.add(path, painter);
     // Beside each chart, the calculator's grid for the same mating.
-    for (const char* path : {"Form21/Image2.png", "Form21/Image4.png", "Form21/Image6.png", "Form21/Image8.png"})
-        registry.addScreenshot(path);
+    for (const GridShot& shot : kGridShots) registry.addScreenshot(QString::fromUtf8(shot.path));
 });
 
 }  // namespace assets
