@@ -40,6 +40,54 @@ void SymbolBox(QPainter& p, const QRectF& box, const SymbolEntry& entry) {
                   KindInk(entry.kind), true);
 }
 
+// The key to the colours, in a box from keyTop.
+void DrawColourKey(QPainter& p, double keyTop) {
+    p.setPen(QPen(Hex("#555555"), 1));
+    p.setBrush(Hex("#121212"));
+    p.drawRoundedRect(QRectF(14, keyTop, 498, 36), 4, 4);
+    struct KeyEntry {
+        Inheritance kind;
+        const char* text;
+    };
+    constexpr KeyEntry kKey[] = {{Inheritance::Dominant, "سائده"},
+                                 {Inheritance::Incomplete, "غير تامة السياده"},
+                                 {Inheritance::Recessive, "متنحيه"}};
+    DrawArabicLine(p, QStringLiteral("مفتاح الالوان:"), 16, QRectF(400, keyTop, 104, 36),
+                   Qt::AlignRight | Qt::AlignVCenter, Hex("#ffe27a"), true);
+    for (int i = 0; i < 3; ++i) {
+        const double slotRight = 392 - i * 126;
+        const QRectF swatch(slotRight - 22, keyTop + 9, 22, 18);
+        p.setPen(QPen(Qt::white, 0.8));
+        p.setBrush(KindColour(kKey[i].kind));
+        p.drawRect(swatch);
+        DrawArabicLine(p, QString::fromUtf8(kKey[i].text), 16, QRectF(slotRight - 124, keyTop, 96, 36),
+                       Qt::AlignRight | Qt::AlignVCenter, Qt::white);
+    }
+}
+
+// The notes from top: capitals and small letters, how a mutation shows in a chick's whole code, the
+// green family.
+void DrawNotes(QPainter& p, double top) {
+    const QColor note = Hex("#e8e8e8");
+    double y = top;
+    const auto line = [&](const QString& text, const QColor& colour, double px, bool bold = false) {
+        DrawArabicLine(p, text, px, QRectF(16, y, 494, 24), Qt::AlignRight | Qt::AlignVCenter, colour, bold);
+        y += 25;
+    };
+    line(QStringLiteral("الرمز الذى يبدا بحرف كبير مثل D و Pi صفته سائده او غير تامة السياده،"), note, 16);
+    line(QStringLiteral("والرمز المكتوب بحروف صغيره مثل bl و apa صفته متنحيه."), note, 16);
+    y += 8;
+    line(QStringLiteral("كل طفره تظهر فى رمز الفرخ كله بعنصرين متشابهين:"), Hex("#9fd0ff"), 17, true);
+    line(QStringLiteral("ان كان العنصرين بدون علامة + فهى دابل (مزدوجه) مثل DblDbl"), note, 16);
+    line(QStringLiteral("وان كان احدهما متبوع بعلامة + فهى سينجل (مفرده) مثل DblD+bl"), note, 16);
+    y += 8;
+    p.setPen(QPen(Hex("#2e7d32"), 1));
+    p.setBrush(Hex("#0d2a10"));
+    p.drawRoundedRect(QRectF(14, y - 2, 498, 30), 4, 4);
+    line(QStringLiteral("عائلة الاخضر يظهر فيها رمز البلو دائما متبوع بعلامة + مثل bl+\u200E"), Hex("#a5e69a"), 17,
+         true);
+}
+
 void SymbolChart(QPainter& p, const PictureJob& job) {
     const QRectF r = Whole(job);
     const double sx = r.width() / 526.0, sy = r.height() / 531.0;
@@ -68,49 +116,9 @@ void SymbolChart(QPainter& p, const PictureJob& job) {
     p.setPen(QPen(Hex("#3a3a3a"), 1));
     p.drawLine(QPointF(263, top - 2), QPointF(263, top + 6 * rowHeight - 6));
 
-    // The key to the colours.
     const double keyTop = top + 6 * rowHeight + 6;
-    p.setPen(QPen(Hex("#555555"), 1));
-    p.setBrush(Hex("#121212"));
-    p.drawRoundedRect(QRectF(14, keyTop, 498, 36), 4, 4);
-    struct KeyEntry {
-        Inheritance kind;
-        const char* text;
-    };
-    constexpr KeyEntry kKey[] = {{Inheritance::Dominant, "سائده"},
-                                 {Inheritance::Incomplete, "غير تامة السياده"},
-                                 {Inheritance::Recessive, "متنحيه"}};
-    DrawArabicLine(p, QStringLiteral("مفتاح الالوان:"), 16, QRectF(400, keyTop, 104, 36),
-                   Qt::AlignRight | Qt::AlignVCenter, Hex("#ffe27a"), true);
-    for (int i = 0; i < 3; ++i) {
-        const double slotRight = 392 - i * 126;
-        const QRectF swatch(slotRight - 22, keyTop + 9, 22, 18);
-        p.setPen(QPen(Qt::white, 0.8));
-        p.setBrush(KindColour(kKey[i].kind));
-        p.drawRect(swatch);
-        DrawArabicLine(p, QString::fromUtf8(kKey[i].text), 16, QRectF(slotRight - 124, keyTop, 96, 36),
-                       Qt::AlignRight | Qt::AlignVCenter, Qt::white);
-    }
-
-    // The notes: capitals and small letters, how a mutation shows in a chick's whole code, the green family.
-    const QColor note = Hex("#e8e8e8");
-    double y = keyTop + 44;
-    const auto line = [&](const QString& text, const QColor& colour, double px, bool bold = false) {
-        DrawArabicLine(p, text, px, QRectF(16, y, 494, 24), Qt::AlignRight | Qt::AlignVCenter, colour, bold);
-        y += 25;
-    };
-    line(QStringLiteral("الرمز الذى يبدا بحرف كبير مثل D و Pi صفته سائده او غير تامة السياده،"), note, 16);
-    line(QStringLiteral("والرمز المكتوب بحروف صغيره مثل bl و apa صفته متنحيه."), note, 16);
-    y += 8;
-    line(QStringLiteral("كل طفره تظهر فى رمز الفرخ كله بعنصرين متشابهين:"), Hex("#9fd0ff"), 17, true);
-    line(QStringLiteral("ان كان العنصرين بدون علامة + فهى دابل (مزدوجه) مثل DblDbl"), note, 16);
-    line(QStringLiteral("وان كان احدهما متبوع بعلامة + فهى سينجل (مفرده) مثل DblD+bl"), note, 16);
-    y += 8;
-    p.setPen(QPen(Hex("#2e7d32"), 1));
-    p.setBrush(Hex("#0d2a10"));
-    p.drawRoundedRect(QRectF(14, y - 2, 498, 30), 4, 4);
-    line(QStringLiteral("عائلة الاخضر يظهر فيها رمز البلو دائما متبوع بعلامة + مثل bl+\u200E"), Hex("#a5e69a"), 17,
-         true);
+    DrawColourKey(p, keyTop);
+    DrawNotes(p, keyTop + 44);
     p.restore();
 }
 
