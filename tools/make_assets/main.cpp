@@ -136,6 +136,13 @@ int main(int argc, char** argv) {
     const QList<assets::PictureJob> jobs = assets::CollectPictureJobs(errors);
     const assets::PainterRegistry registry = assets::AllPainters();
     errors.append(registry.problems());
+    // A painter for a path no layout names is a misspelt path or a picture a window no longer shows.
+    QSet<QString> named;
+    for (const assets::PictureJob& job : jobs) named.insert(job.path);
+    QStringList painted(registry.paths().begin(), registry.paths().end());
+    painted.sort();
+    for (const QString& path : painted)
+        if (!named.contains(path)) errors.append(QStringLiteral("%1 has a painter, but no layout names it").arg(path));
 
     QStringList missing;
     for (const assets::PictureJob& job : jobs)

@@ -44,6 +44,8 @@ public:
     const Painter* find(const PictureJob& job) const;
     bool isScreenshot(const PictureJob& job) const { return screenshots_.contains(job.path); }
     const QStringList& problems() const { return problems_; }
+    // Every path added, painted or shot.
+    const QSet<QString>& paths() const { return claimed_; }
 
 private:
     friend PainterRegistry AllPainters();
