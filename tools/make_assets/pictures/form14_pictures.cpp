@@ -3,7 +3,9 @@
 
 #include <QLinearGradient>
 #include <QRadialGradient>
+#include <QRegularExpression>
 #include <QtMath>
+#include <algorithm>
 
 #include "birds/aviary.h"
 #include "birds/scenes.h"
@@ -525,18 +527,16 @@ void Photograph(QPainter& p, QSize size, int index, int number) {
     DrawVignette(p, r, 70, 0.55);
 }
 
+// The store's photographs: every JPEG that the studio's layout names, by number.
 QList<int> StoreNumbers() {
+    static const QRegularExpression photograph(QStringLiteral("^Form14/Image(\\d+)\\.jpg$"));
     QList<int> numbers;
-    auto run = [&](int first, int last) {
-        for (int n = first; n <= last; ++n) numbers.append(n);
-    };
-    run(2, 24);
-    run(26, 26);
-    run(33, 92);
-    run(133, 141);
-    run(158, 164);
-    run(166, 169);
-    run(171, 175);
+    for (const forms::ControlDesc& row : forms::kForm14Layout.controls) {
+        const QRegularExpressionMatch match = photograph.match(QString::fromUtf8(row.picture ? row.picture : ""));
+        if (match.hasMatch()) numbers.append(match.captured(1).toInt());
+    }
+    std::sort(numbers.begin(), numbers.end());
+    numbers.erase(std::unique(numbers.begin(), numbers.end()), numbers.end());
     return numbers;
 }
 
