@@ -14,6 +14,11 @@ QSizeF ShownSize(const PictureJob& job, forms::FormId window) {
     return shown.isEmpty() ? QSizeF(job.size) : shown;
 }
 
+QRectF ScaleFromDesign(QPainter& painter, const PictureJob& job, QSizeF design) {
+    painter.scale(job.size.width() / design.width(), job.size.height() / design.height());
+    return QRectF(QPointF(0, 0), design);
+}
+
 QRectF WidenTo(QPainter& painter, QSize size, QSizeF shown) {
     const double widen =
         shown.isEmpty() ? 1.0 : (size.width() / double(size.height())) / (shown.width() / shown.height());

@@ -1,5 +1,6 @@
 #pragma once
-// Pictures that their control stretches to its own proportions.
+// Pictures drawn at a size of their own: a design size scaled to the picture, or the proportions of the
+// control that stretches them.
 
 #include <QPainter>
 #include <QRectF>
@@ -16,6 +17,10 @@ QSizeF ControlSize(forms::FormId window, const QString& control);
 // The size, in pixels, that the control of window whose picture job is shows it at; the picture's own
 // size when the window has no such control.
 QSizeF ShownSize(const PictureJob& job, forms::FormId window);
+
+// Scales painter so that a drawing made at design size fills job's picture, and returns the rect of that
+// size to draw in.
+QRectF ScaleFromDesign(QPainter& painter, const PictureJob& job, QSizeF design);
 
 // Scales painter so that a drawing made in shown's proportions fills a picture of size, and returns the
 // rect to make it in; an empty shown keeps the picture's own proportions.

@@ -7,6 +7,7 @@
 #include "kit/decor.h"
 #include "kit/lettering.h"
 #include "kit/paint_util.h"
+#include "kit/proportions.h"
 #include "picture_set.h"
 
 namespace assets {
@@ -14,11 +15,8 @@ namespace assets {
 namespace {
 
 void HelpCover(QPainter& p, const PictureJob& job) {
-    const QRectF r = Whole(job);
-    const double sx = r.width() / 520.0, sy = r.height() / 604.0;
     p.save();
-    p.scale(sx, sy);
-    DrawDaylightBackground(p, QRectF(0, 0, 520, 604), 0x1616);
+    DrawDaylightBackground(p, ScaleFromDesign(p, job, QSizeF(520, 604)), 0x1616);
 
     // The title on a dark band at the top.
     const QRectF band(0, 0, 520, 150);

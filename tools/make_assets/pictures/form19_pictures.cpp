@@ -15,6 +15,7 @@
 #include "kit/decor.h"
 #include "kit/lettering.h"
 #include "kit/paint_util.h"
+#include "kit/proportions.h"
 #include "picture_set.h"
 
 namespace assets {
@@ -122,11 +123,8 @@ void DrawCodes(QPainter& p, const QRectF& cell, const QString& code, const QStri
 }
 
 void KnownVarietiesTable(QPainter& p, const PictureJob& job) {
-    const QRectF r = Whole(job);
-    const double sx = r.width() / 528.0, sy = r.height() / 516.0;
     p.save();
-    p.scale(sx, sy);
-    p.fillRect(QRectF(0, 0, 528, 516), Hex("#f4f1e8"));
+    p.fillRect(ScaleFromDesign(p, job, QSizeF(528, 516)), Hex("#f4f1e8"));
 
     // Heading.
     const QLinearGradient band = Linear(QPointF(0, 0), QPointF(0, 40), {{0, Hex("#123b6e")}, {1, Hex("#0a2447")}});

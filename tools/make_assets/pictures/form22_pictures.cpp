@@ -3,6 +3,7 @@
 
 #include "kit/lettering.h"
 #include "kit/paint_util.h"
+#include "kit/proportions.h"
 #include "picture_set.h"
 #include "pictures/inheritance_colours.h"
 
@@ -89,11 +90,8 @@ void DrawNotes(QPainter& p, double top) {
 }
 
 void SymbolChart(QPainter& p, const PictureJob& job) {
-    const QRectF r = Whole(job);
-    const double sx = r.width() / 526.0, sy = r.height() / 531.0;
     p.save();
-    p.scale(sx, sy);
-    p.fillRect(QRectF(0, 0, 526, 531), Qt::black);
+    p.fillRect(ScaleFromDesign(p, job, QSizeF(526, 531)), Qt::black);
 
     DrawArabicLine(p, QStringLiteral("الحروف المستخدمه كرموز للطفرات"), 24, QRectF(20, 2, 486, 38), Qt::AlignCenter,
                    Hex("#ffe27a"), true);

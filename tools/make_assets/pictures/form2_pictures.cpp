@@ -10,6 +10,7 @@
 #include "kit/decor.h"
 #include "kit/lettering.h"
 #include "kit/paint_util.h"
+#include "kit/proportions.h"
 #include "picture_set.h"
 
 namespace assets {
@@ -17,11 +18,8 @@ namespace assets {
 namespace {
 
 void TitlePicture(QPainter& p, const PictureJob& job) {
-    const QRectF r = Whole(job);
-    const double sx = r.width() / 509.0, sy = r.height() / 501.0;
     p.save();
-    p.scale(sx, sy);
-    const QRectF base(0, 0, 509, 501);
+    const QRectF base = ScaleFromDesign(p, job, QSizeF(509, 501));
     DrawNightBackground(p, base, 0x717E);
 
     // Title in English.

@@ -5,6 +5,7 @@
 #include "kit/decor.h"
 #include "kit/lettering.h"
 #include "kit/paint_util.h"
+#include "kit/proportions.h"
 #include "picture_set.h"
 #include "pictures/inheritance_colours.h"
 
@@ -61,12 +62,8 @@ constexpr MutationRow kMutations[] = {
 // Drawn at 656 x 620 and shown squeezed to the window: the top band lies under the note above it and the
 // lowest strip beyond the window's edge, so neither holds anything to read.
 void MutationTable(QPainter& p, const PictureJob& job) {
-    const QRectF r = Whole(job);
-    const double sx = r.width() / 656.0, sy = r.height() / 620.0;
     p.save();
-    p.scale(sx, sy);
-    const QLinearGradient ground = Linear(QPointF(0, 0), QPointF(0, 620), {{0, Hex("#000040")}, {1, Hex("#06104e")}});
-    p.fillRect(QRectF(0, 0, 656, 620), ground);
+    FillDown(p, ScaleFromDesign(p, job, QSizeF(656, 620)), {{0, Hex("#000040")}, {1, Hex("#06104e")}});
     p.fillRect(QRectF(0, 0, 656, 48), Hex("#400010"));
     p.setPen(QPen(Hex("#d6b254"), 1.5));
     p.drawLine(QPointF(0, 48.5), QPointF(656, 48.5));
