@@ -3,11 +3,11 @@
 #include <QPainter>
 #include <QStringList>
 
+#include "birds/varieties.h"
 #include "catalogue/catalogue.h"
 #include "image_io.h"
-#include "lettering.h"
+#include "kit/lettering.h"
 #include "picture_set.h"
-#include "varieties.h"
 
 namespace assets {
 

@@ -16,13 +16,13 @@
 #include <QTextStream>
 #include <cstdio>
 
+#include "birds/varieties.h"
 #include "catalogue/catalogue.h"
 #include "contact_sheet.h"
 #include "image_io.h"
-#include "lettering.h"
+#include "kit/lettering.h"
 #include "picture_set.h"
 #include "sounds.h"
-#include "varieties.h"
 
 namespace {
 
@@ -61,6 +61,33 @@ QByteArray Encode(const assets::PictureJob& job, const assets::Painter& painter)
     return {};
 }
 
+// Draws a metafile as the program's SVG reader does, on black, to see it as the window will.
+bool SvgPreview(const QString& in, const QString& out) {
+    QSvgRenderer renderer(in);
+    if (!renderer.isValid()) {
+        Err() << "not a readable SVG: " << in << "\n";
+        return false;
+    }
+    Err() << in << ": " << renderer.defaultSize().width() << "x" << renderer.defaultSize().height() << "\n";
+    const QImage image = assets::RenderImage(renderer.defaultSize(), [&](QPainter& p, QSize size) {
+        p.fillRect(QRect(QPoint(0, 0), size), Qt::black);
+        renderer.render(&p, QRectF(QPointF(0, 0), size));
+    });
+    return image.save(out);
+}
+
+// Pictures that no layout names any more are left alone but named, for whoever cleans up.
+void NameStrayPictures(const QString& folder, const QSet<QString>& produced) {
+    const QDir pictures(folder);
+    QStringList files;
+    for (const QFileInfo& dir : pictures.entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot))
+        for (const QFileInfo& file : QDir(dir.absoluteFilePath()).entryInfoList(QDir::Files))
+            files.append(file.absoluteFilePath());
+    for (const QFileInfo& file : pictures.entryInfoList(QDir::Files)) files.append(file.absoluteFilePath());
+    for (const QString& file : files)
+        if (!produced.contains(file)) Err() << "not named by any layout: " << file << "\n";
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -94,19 +121,7 @@ int main(int argc, char** argv) {
     out = QDir::cleanPath(out);
 
     bool ok = true;
-    if (!svgIn.isEmpty()) {
-        QSvgRenderer renderer(svgIn);
-        if (!renderer.isValid()) {
-            Err() << "not a readable SVG: " << svgIn << "\n";
-            return 1;
-        }
-        Err() << svgIn << ": " << renderer.defaultSize().width() << "x" << renderer.defaultSize().height() << "\n";
-        const QImage image = assets::RenderImage(renderer.defaultSize(), [&](QPainter& p, QSize size) {
-            p.fillRect(QRect(QPoint(0, 0), size), Qt::black);
-            renderer.render(&p, QRectF(QPointF(0, 0), size));
-        });
-        return image.save(svgOut) ? 0 : 1;
-    }
+    if (!svgIn.isEmpty()) return SvgPreview(svgIn, svgOut) ? 0 : 1;
     if (!sheet.isEmpty()) {
         int written = 0;
         ok = WriteFile(sheet, assets::EncodePng(assets::ContactSheet()), written);
@@ -119,30 +134,20 @@ int main(int argc, char** argv) {
         if (assets::GenesOfRow(row).unreadable)
             errors.append(QStringLiteral("row %1: unknown symbol in its gamete codes").arg(row));
     const QList<assets::PictureJob> jobs = assets::CollectPictureJobs(errors);
-    assets::PainterRegistry registry;
-    assets::RegisterForm1Pictures(registry);
-    assets::RegisterForm2Pictures(registry);
-    assets::RegisterForm3Pictures(registry);
-    assets::RegisterForm5Pictures(registry);
-    assets::RegisterForm7Pictures(registry);
-    assets::RegisterForm9Pictures(registry);
-    assets::RegisterForm10Pictures(registry);
-    assets::RegisterForm11Pictures(registry);
-    assets::RegisterForm12Pictures(registry);
-    assets::RegisterForm13Pictures(registry);
-    assets::RegisterForm14Pictures(registry);
-    assets::RegisterForm15Pictures(registry);
-    assets::RegisterForm16Pictures(registry);
-    assets::RegisterForm17Pictures(registry);
-    assets::RegisterForm18Pictures(registry);
-    assets::RegisterForm21Pictures(registry);
-    assets::RegisterForm23Pictures(registry);
-    assets::RegisterCodeReferencePictures(registry);
-    assets::RegisterScreenshotPaths(registry);
+    const assets::PainterRegistry registry = assets::AllPainters();
+    errors.append(registry.problems());
+    // A painter for a path no layout names is a misspelt path or a picture a window no longer shows.
+    QSet<QString> named;
+    for (const assets::PictureJob& job : jobs) named.insert(job.path);
+    QStringList painted(registry.paths().begin(), registry.paths().end());
+    painted.sort();
+    for (const QString& path : painted)
+        if (!named.contains(path)) errors.append(QStringLiteral("%1 has a painter, but no layout names it").arg(path));
 
     QStringList missing;
     for (const assets::PictureJob& job : jobs)
-        if (!registry.find(job) && !registry.isScreenshot(job) && (only.isEmpty() || job.path.contains(only))) missing.append(job.path);
+        if (!registry.find(job) && !registry.isScreenshot(job) && (only.isEmpty() || job.path.contains(only)))
+            missing.append(job.path);
     if (!missing.isEmpty()) {
         Err() << "no painter for " << missing.size() << " picture(s) named in the layouts:\n";
         for (const QString& path : missing) Err() << "  " << path << "\n";
@@ -180,20 +185,7 @@ int main(int argc, char** argv) {
         ok = WriteFile(out + QStringLiteral("/sounds/1.DLL"), assets::SlideShowMusic(), written) && ok;
     }
 
-    if (only.isEmpty()) {
-        // Pictures that no layout names any more are left alone but named, for whoever cleans up.
-        QDir pictures(out + QStringLiteral("/pictures"));
-        const QStringList files = [&] {
-            QStringList list;
-            for (const QFileInfo& dir : pictures.entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot))
-                for (const QFileInfo& file : QDir(dir.absoluteFilePath()).entryInfoList(QDir::Files))
-                    list.append(file.absoluteFilePath());
-            for (const QFileInfo& file : pictures.entryInfoList(QDir::Files)) list.append(file.absoluteFilePath());
-            return list;
-        }();
-        for (const QString& file : files)
-            if (!produced.contains(file)) Err() << "not named by any layout: " << file << "\n";
-    }
+    if (only.isEmpty()) NameStrayPictures(out + QStringLiteral("/pictures"), produced);
 
     const QStringList unjoined = assets::UnjoinedTexts();
     for (const QString& text : unjoined) errors.append(QStringLiteral("Arabic not joined: ") + text);

@@ -7,17 +7,66 @@
 
 namespace assets {
 
-void PainterRegistry::add(const QString& path, Painter painter) { exact_.append({path, std::move(painter)}); }
+namespace {
+
+struct Registration {
+    forms::FormId window;
+    WindowPictures::Step step;
+};
+
+// Filled before main() runs, in the order the files are linked.
+QList<Registration>& Registrations() {
+    static QList<Registration> list;
+    return list;
+}
+
+QString WindowName(forms::FormId window) { return QStringLiteral("Form%1").arg(int(window)); }
+
+bool InFolder(const QString& path, const QString& window) { return path.startsWith(window + QLatin1Char('/')); }
+
+}  // namespace
+
+WindowPictures::WindowPictures(forms::FormId window, Step step) { Registrations().append({window, step}); }
+
+PainterRegistry AllPainters() {
+    PainterRegistry registry;
+    for (const Registration& registration : Registrations()) {
+        registry.window_ = WindowName(registration.window);
+        registration.step(registry);
+    }
+    registry.window_.clear();
+    return registry;
+}
+
+bool PainterRegistry::claim(const QString& path) {
+    if (!InFolder(path, window_) && path.contains(QLatin1Char('/'))) {
+        problems_.append(QStringLiteral("%1's painter file adds %2, a picture of another window").arg(window_, path));
+        return false;
+    }
+    if (claimed_.contains(path)) {
+        problems_.append(QStringLiteral("%1 is added twice").arg(path));
+        return false;
+    }
+    claimed_.insert(path);
+    return true;
+}
+
+void PainterRegistry::add(const QString& path, Painter painter) {
+    if (claim(path)) exact_.insert(path, std::move(painter));
+}
 
 void PainterRegistry::addRule(std::function<bool(const PictureJob&)> test, Painter painter) {
-    rules_.append({std::move(test), std::move(painter)});
+    rules_.append({window_, std::move(test), std::move(painter)});
+}
+
+void PainterRegistry::addScreenshot(const QString& path) {
+    if (claim(path)) screenshots_.insert(path);
 }
 
 const Painter* PainterRegistry::find(const PictureJob& job) const {
-    for (const auto& entry : exact_)
-        if (entry.first == job.path) return &entry.second;
-    for (const auto& rule : rules_)
-        if (rule.first(job)) return &rule.second;
+    if (const auto exact = exact_.constFind(job.path); exact != exact_.cend()) return &exact.value();
+    for (const Rule& rule : rules_)
+        if (InFolder(job.path, rule.window) && rule.test(job)) return &rule.painter;
     return nullptr;
 }
 

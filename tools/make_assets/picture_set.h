@@ -1,12 +1,17 @@
 #pragma once
 // The pictures to make, read from the window layouts, and the painters that make them.
 
+#include <QHash>
 #include <QList>
 #include <QPainter>
+#include <QRectF>
+#include <QSet>
 #include <QSize>
 #include <QString>
 #include <QStringList>
 #include <functional>
+
+#include "windows/layout.h"
 
 namespace assets {
 
@@ -18,24 +23,63 @@ struct PictureJob {
     QSize size;              // pixels
 };
 
+// The whole picture, in pixels from its top left corner.
+inline QRectF Whole(const PictureJob& job) { return QRectF(QPointF(0, 0), job.size); }
+
 using Painter = std::function<void(QPainter&, const PictureJob&)>;
 
+// Each window's painter file adds the painters of the pictures in that window's folder ("Form3/...")
+// and, if it paints the program's icon, of pictures in no folder. A path outside the file's folder, or
+// added twice, is a problem that stops the tool, so that every picture has one painter in one place.
 class PainterRegistry {
 public:
     void add(const QString& path, Painter painter);
     // For a family of pictures (the store's spare pictures): the first rule whose test passes paints.
+    // A rule sees only the pictures in its window's folder.
     void addRule(std::function<bool(const PictureJob&)> test, Painter painter);
-    const Painter* find(const PictureJob& job) const;
     // A picture of one of the program's own windows: tools/make_screenshots makes it, this tool leaves
     // it alone.
-    void addScreenshot(const QString& path) { screenshots_.append(path); }
+    void addScreenshot(const QString& path);
+
+    const Painter* find(const PictureJob& job) const;
     bool isScreenshot(const PictureJob& job) const { return screenshots_.contains(job.path); }
+    const QStringList& problems() const { return problems_; }
+    // Every path added, painted or shot.
+    const QSet<QString>& paths() const { return claimed_; }
 
 private:
-    QList<QPair<QString, Painter>> exact_;
-    QList<QPair<std::function<bool(const PictureJob&)>, Painter>> rules_;
-    QStringList screenshots_;
+    friend PainterRegistry AllPainters();
+    bool claim(const QString& path);
+
+    struct Rule {
+        QString window;
+        std::function<bool(const PictureJob&)> test;
+        Painter painter;
+    };
+    QString window_;  // the window whose painter file is adding
+    QHash<QString, Painter> exact_;
+    QList<Rule> rules_;
+    QSet<QString> screenshots_;
+    QSet<QString> claimed_;
+    QStringList problems_;
 };
+
+// The end of each window's painter file: the window, and the step that adds its painters.
+//
+//   const WindowPictures kForm13Pictures(forms::FormId::Form13, [](PainterRegistry& registry) {
+//       registry.add("Form13/Image2.png", TitleBanner);
+//   });
+//
+// The object adds itself to the tool's list when the program starts; the files are compiled into the
+// tool itself, so none is left out.
+class WindowPictures {
+public:
+    using Step = void (*)(PainterRegistry&);
+    WindowPictures(forms::FormId window, Step step);
+};
+
+// The painters of every window, from the painter files.
+PainterRegistry AllPainters();
 
 // Every picture that a built window names, each once, in layout order. Problems (one path asked for
 // at two sizes, a picture without a size) are appended to errors.
@@ -43,29 +87,5 @@ QList<PictureJob> CollectPictureJobs(QStringList& errors);
 
 inline const QSize kStockPictureSize(322, 274);  // twice the 161 x 137 parent displays
 inline const QString kIconPath = QStringLiteral("program.ico");
-
-// One file of painters per window.
-void RegisterForm1Pictures(PainterRegistry& registry);
-void RegisterForm2Pictures(PainterRegistry& registry);
-void RegisterForm3Pictures(PainterRegistry& registry);
-void RegisterForm5Pictures(PainterRegistry& registry);
-// The code reference windows: Form6, Form19 and Form22.
-void RegisterForm7Pictures(PainterRegistry& registry);
-void RegisterForm9Pictures(PainterRegistry& registry);
-// The comparison of colours and mutations and the two classification screens (compare_pictures.cpp).
-void RegisterForm10Pictures(PainterRegistry& registry);
-void RegisterForm11Pictures(PainterRegistry& registry);
-void RegisterForm12Pictures(PainterRegistry& registry);
-void RegisterForm13Pictures(PainterRegistry& registry);
-void RegisterForm14Pictures(PainterRegistry& registry);
-void RegisterForm15Pictures(PainterRegistry& registry);
-void RegisterForm16Pictures(PainterRegistry& registry);
-void RegisterForm17Pictures(PainterRegistry& registry);
-void RegisterForm18Pictures(PainterRegistry& registry);
-void RegisterForm21Pictures(PainterRegistry& registry);
-void RegisterForm23Pictures(PainterRegistry& registry);
-void RegisterCodeReferencePictures(PainterRegistry& registry);
-// The pictures that tools/make_screenshots makes (screenshot_paths.cpp).
-void RegisterScreenshotPaths(PainterRegistry& registry);
 
 }  // namespace assets

@@ -87,8 +87,8 @@ QByteArray Wav(std::vector<double> samples, int rate = kRate) {
 
 }  // namespace
 
+// A rising pentatonic arpeggio of bells that settles on a C major chord.
 QByteArray StartChime() {
-    // A rising pentatonic arpeggio of bells that settles on a C major chord.
     std::vector<double> buffer(std::size_t(kRate * 1.8), 0.0);
     const double notes[][2] = {{0.00, 76}, {0.11, 79}, {0.22, 81}, {0.34, 84}};
     for (const auto& n : notes) Bell(buffer, n[0], n[1], 0.5, 0.9);
@@ -100,11 +100,11 @@ QByteArray StartChime() {
     return Wav(std::move(buffer));
 }
 
+// Some six minutes in parts of twelve bars of 4/4 at 90 beats a minute (A B A B ... A), in
+// C major over C, Am, F, G. It ends softly on the chord it begins with, so that the music started
+// again by a second click joins on. At the low rate of 11025 samples a second: the flute, pads and
+// music box have no partials above 4.5 kHz, and the file stays small.
 QByteArray SlideShowMusic() {
-    // Some six minutes in parts of twelve bars of 4/4 at 90 beats a minute (A B A B ... A), in
-    // C major over C, Am, F, G. It ends softly on the chord it begins with, so that the music started
-    // again by a second click joins on. At the low rate of 11025 samples a second: the flute, pads and
-    // music box have no partials above 4.5 kHz, and the file stays small.
     constexpr int kMusicRate = 11025;
     constexpr double kBeat = 60.0 / 90.0;
     struct Note {
