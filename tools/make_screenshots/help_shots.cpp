@@ -3,8 +3,6 @@
 // picture and the links, codes typed into the translator's gene boxes.
 
 #include <QApplication>
-#include <QKeyEvent>
-#include <QMouseEvent>
 #include <QTextStream>
 #include <QWidget>
 #include <array>
@@ -48,9 +46,12 @@ void Choose(forms::Form* form, const char* list, int position) {
 forms::Form* Calculator(int cock, int hen) {
     forms::Form* form = Open(FormId::Form1);
     if (!form) return nullptr;
-    Choose(form, "Combo17", cock);
-    Choose(form, "Combo1", hen);
-    Click(Control<QWidget>(form, "Image2"));
+    driver::ChooseParent(form, driver::Parent::Cock, cock, driver::By::Keys);
+    Settle();
+    driver::ChooseParent(form, driver::Parent::Hen, hen, driver::By::Keys);
+    Settle();
+    driver::Compute(form);
+    Settle();
     // The chart opened in front of it; the picture is of the calculator.
     Open(FormId::Form1);
     Settle();
